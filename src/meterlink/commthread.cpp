@@ -16,13 +16,16 @@ namespace vorlix
 namespace
 {
 
-    const QString BreakText = QStringLiteral("Użytkownik przerwał transmisje!");
+    QString BreakText()
+    {
+        return LoadStrOfText("Użytkownik przerwał transmisje!");
+    }
 
     QString NoMeterText()
     {
-        return QStringLiteral(
-            "Nie znaleziono żadnego miernika!\nSprawdź połączenie miernika z komputerem.\nSprawdź czy miernik jest "
-            "włączony.\nNiektóre mierniki wymagają włączenia trybu transmisji danych.");
+        return LoadStrOfText("Nie znaleziono żadnego miernika!\nSprawdź połączenie miernika z "
+                             "komputerem.\nSprawdź czy miernik jest "
+                             "włączony.\nNiektóre mierniki wymagają włączenia trybu transmisji danych.");
     }
 
     // Older Metrel models are let go at once after the recognition.
@@ -123,7 +126,7 @@ QString TCommThread::NothingReason(const QString& failure) const
     if (!m_cutReason.isEmpty())
         return m_cutReason;
     if (m_brokeOff)
-        return BreakText;
+        return BreakText();
     return LoadStr(22050);
 }
 
@@ -194,7 +197,7 @@ void TCommThread::Execute()
     m_brokeOff = false;
     m_skipped.clear();
     emit searchPageLocked(true);
-    ShowInfoText(QStringLiteral("Szukam mierników podłączonych do komputera..."));
+    ShowInfoText(LoadStrOfText("Szukam mierników podłączonych do komputera..."));
     QString failure;
     try {
         for (int maker = 1; maker < MakerIndex::Count; ++maker)
@@ -213,7 +216,7 @@ void TCommThread::Execute()
                 RunDownload();
             HandOver();
             if (UserBreak()) {
-                AddLogLine(BreakText);
+                AddLogLine(BreakText());
                 m_brokeOff = true;
                 m_port.ClearStop();
             }
@@ -221,7 +224,7 @@ void TCommThread::Execute()
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     } catch (...) {
-        failure = QStringLiteral("nieznany błąd");
+        failure = LoadStrOfText("nieznany błąd");
     }
     ClosePort();
     // What was read before an error is stored all the same, marked cut.
@@ -254,7 +257,7 @@ void TCommThread::Scan()
 {
     for (int i = FirstPort; i <= LastPort && m_searching && !UserBreak(); ++i) {
         m_portName = PortList.value(i);
-        ShowInfoText(QStringLiteral("Otwieranie portu ") + m_portName);
+        ShowInfoText(LoadStrOfText("Otwieranie portu %1").arg(m_portName));
         QString error;
         std::unique_ptr<SerialLink> link = m_opener(m_portName, &error);
         if (!link) {
@@ -263,7 +266,7 @@ void TCommThread::Scan()
             continue;
         }
         m_port.Attach(std::move(link));
-        ShowInfoText(QStringLiteral("Szukam mierników podłączonych do portu ") + m_portName);
+        ShowInfoText(LoadStrOfText("Szukam mierników podłączonych do portu %1").arg(m_portName));
         Probe(i);
         if (m_searching)
             ClosePort();
@@ -351,18 +354,19 @@ void TCommThread::LogMeterProblems()
 void TCommThread::HtItaliaBranch()
 {
     ShowProgress(-2, m_progressMax);
-    AddLogLine(QStringLiteral("Trwa próba nawiązania komunikacji z miernikiem firmy HT Italia, port: ") + m_portName
-        + QStringLiteral("..."));
+    AddLogLine(LoadStrOfText("Trwa próba nawiązania komunikacji z miernikiem firmy HT Italia, port: %1...")
+                   .arg(m_portName));
     TMeter& meter = Meter();
     meter.Identify(m_port.Link());
     if (!meter.Found)
         return;
-    AddLogLine(LoadStr(22000) + QStringLiteral(": ") + meter.ModelName + QLatin1Char(' ') + meter.SerialNumber);
+    AddLogLine(
+        LoadStr(22000) + QStringLiteral(": ") + meter.ModelName + QLatin1Char(' ') + meter.SerialNumber);
     ShowProgress(-1, 10);
     AddLogLine(LoadStr(22020));
     NothingToHandOver(
-        QStringLiteral("Aby pobrać dane z miernika wykorzystaj firmową apliakację Topview. Następnie "
-                       "wczytaj pobrane dane z plików .zst"));
+        LoadStrOfText("Aby pobrać dane z miernika wykorzystaj firmową apliakację Topview. Następnie "
+                      "wczytaj pobrane dane z plików .zst"));
 }
 
 void TCommThread::ClosePort()
@@ -401,7 +405,8 @@ void TCommThread::CreateTransfer(int modelCode, const QDateTime& time, const QSt
     m_collect.time = time;
     m_collect.description = description;
     const MakerEntry& entry = m_makers[Maker];
-    m_collect.rootName = entry.levelName ? entry.levelName(Meter(), -1, 0) : QStringLiteral("Wyniki pomiarów");
+    m_collect.rootName = entry.levelName ? entry.levelName(Meter(), -1, 0)
+                                         : QStringLiteral("Wyniki pomiarów"); // untranslated: stored
 }
 
 void TCommThread::StoreReading(const ValueData& value, const MeterStructLevel& position)
@@ -410,8 +415,7 @@ void TCommThread::StoreReading(const ValueData& value, const MeterStructLevel& p
     const MakerEntry& entry = m_makers[Maker];
     if (entry.levelName)
         for (int k = 0; k < position.GetDepth(); ++k)
-            reading.position.SetName(
-                k, entry.levelName(Meter(), position.GetType(k), position.GetNumber(k)));
+            reading.position.SetName(k, entry.levelName(Meter(), position.GetType(k), position.GetNumber(k)));
     m_collect.readings.push_back(std::move(reading));
 }
 
@@ -424,8 +428,8 @@ void TCommThread::ApplyMetrelStructNode(const MeterStructLevel& position, const 
     const int depth = position.GetDepth();
     if (entry.levelName)
         for (int k = 0; k < depth; ++k)
-            node.position.SetName(k,
-                entry.levelName(Meter(), k == depth - 1 ? position.GetType(0) : 0, position.GetNumber(k)));
+            node.position.SetName(
+                k, entry.levelName(Meter(), k == depth - 1 ? position.GetType(0) : 0, position.GetNumber(k)));
     m_collect.structure.push_back(std::move(node));
 }
 

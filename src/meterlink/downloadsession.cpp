@@ -4,6 +4,7 @@
 #include "meterlink/downloadobserver.h"
 #include "meterlink/downloadstore.h"
 #include "meterlink/queuedprompt.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QThread>
@@ -11,7 +12,8 @@
 namespace vorlix
 {
 
-DownloadSession::DownloadSession(TDataTransfers& transfers, TSettings& settings, MakerTable makers, QObject* parent)
+DownloadSession::DownloadSession(
+    TDataTransfers& transfers, TSettings& settings, MakerTable makers, QObject* parent)
     : QObject(parent)
     , m_transfers(transfers)
     , m_settings(settings)
@@ -144,7 +146,8 @@ void DownloadSession::StorePending()
         for (const QString& line : log)
             m_observer->AddLogLine(line);
     if (!stored) {
-        const QString text = QStringLiteral("Nie zapisano danych pobranych z miernika. Baza danych pozostała bez zmian.");
+        const QString text
+            = LoadStrOfText("Nie zapisano danych pobranych z miernika. Baza danych pozostała bez zmian.");
         if (m_observer)
             m_observer->AddLogLine(text + QLatin1Char(' ') + error);
         Prompt::current().error(text, error);

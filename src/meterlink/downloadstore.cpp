@@ -2,6 +2,7 @@
 
 #include "base/dataset/field.h"
 #include "base/dataset/sqlsupport.h"
+#include "shell/messages.h"
 #include "transfers/datatransfers.h"
 
 #include <QSet>
@@ -76,8 +77,8 @@ bool TDownloadStore::Store(const DownloadedTransfer& download, QStringList* log,
             lastDepth = ensured ? depth : -1;
             lastNumbers = numbers;
         }
-        const auto link
-            = m_readingLinks.isEmpty() ? m_readingLinks.cend() : m_readingLinks.constFind(KeyOf(reading.position));
+        const auto link = m_readingLinks.isEmpty() ? m_readingLinks.cend()
+                                                   : m_readingLinks.constFind(KeyOf(reading.position));
         if (link == m_readingLinks.cend()) {
             m_transfers.InsertReadingInBatch(
                 reading.value, reading.position, download.closingKind, download.closingSymbol);
@@ -86,7 +87,8 @@ bool TDownloadStore::Store(const DownloadedTransfer& download, QStringList* log,
         ValueData value = reading.value;
         value.Description = link->first;
         value.IdRef = link->second;
-        m_transfers.InsertReadingInBatch(value, reading.position, download.closingKind, download.closingSymbol);
+        m_transfers.InsertReadingInBatch(
+            value, reading.position, download.closingKind, download.closingSymbol);
     }
     if (download.structureNodes)
         for (const MeterStructNode& node : download.structure) {
@@ -158,16 +160,17 @@ void TDownloadStore::ApplyMetrelStructNode(const MeterStructNode& node)
     ref.id = id;
     ref.meterName = node.name;
     auto missing = [&] {
-        m_log << QStringLiteral("Węzeł struktury miernika \"%1\" wskazuje element protokołu o identyfikatorze %2, "
-                                "którego nie ma w bazie danych; pozostawiono nazwę z miernika.")
+        m_log << LoadStrOfText(
+            "Węzeł struktury miernika \"%1\" wskazuje element protokołu o identyfikatorze %2, "
+            "którego nie ma w bazie danych; pozostawiono nazwę z miernika.")
                      .arg(node.name)
                      .arg(id);
     };
     auto number = [](const QSqlRecord& r, int i) { return r.isNull(i) ? -1 : r.value(i).toInt(); };
     if (type != 6) {
         const auto rows = SelectRows(db,
-            QStringLiteral(
-                "SELECT description, type, parent_node_id, parent_node_type, prot_id FROM prot_struct WHERE id = ?"),
+            QStringLiteral("SELECT description, type, parent_node_id, parent_node_type, prot_id FROM "
+                           "prot_struct WHERE id = ?"),
             { id });
         if (rows.size() != 1)
             return missing();
@@ -180,8 +183,8 @@ void TDownloadStore::ApplyMetrelStructNode(const MeterStructNode& node)
             ref.node.idRef = number(r, 2);
         ref.protocol = number(r, 4);
     } else {
-        const auto rows
-            = SelectRows(db, QStringLiteral("SELECT circuit, struct_id, p_id FROM m_values WHERE id = ?"), { id });
+        const auto rows = SelectRows(
+            db, QStringLiteral("SELECT circuit, struct_id, p_id FROM m_values WHERE id = ?"), { id });
         if (rows.size() != 1)
             return missing();
         const QSqlRecord& r = rows.front();
@@ -201,8 +204,8 @@ void TDownloadStore::SettleReferences(QStringList* log)
         protocols.insert(ref.protocol);
     if (protocols.size() > 1) {
         // Links into several protocols cannot all be right: none is taken.
-        log->append(QStringLiteral("Struktura miernika wskazuje elementy %1 różnych protokołów; "
-                                   "pozostawiono nazwy z miernika bez powiązań z protokołem.")
+        log->append(LoadStrOfText("Struktura miernika wskazuje elementy %1 różnych protokołów"
+                                  "; pozostawiono nazwy z miernika bez powiązań z protokołem.")
                         .arg(protocols.size()));
         m_references.clear();
         return;
@@ -226,10 +229,12 @@ QString TDownloadStore::AppendStructSourceNote()
         return {};
     const QVariant when = rows.front().value(1);
     const QDate date = DateTimeOfValue(when).date();
+    // untranslated from here: a note stored with the transfer's description
     return QStringLiteral(". Struktura z protokołu nr %1/%2 z dnia %3")
         .arg(rows.front().value(0).toString())
         .arg(date.year())
         .arg(date.toString(QStringLiteral("dd.MM.yyyy")));
+    // untranslated to here
 }
 
 } // namespace vorlix

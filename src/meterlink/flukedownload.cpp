@@ -33,7 +33,7 @@ void FlukeDownload(TCommThread& thread)
         return;
     DownloadSteps::ClosingLine closing(thread);
     DownloadSteps::Connected(thread);
-    thread.AddLogLine(QStringLiteral("Transmisja danych..."));
+    thread.AddLogLine(LoadStrOfText("Transmisja danych..."));
     fluke.ReadMemory(port);
     if (fluke.ReplyLength <= 0) {
         thread.MeterSilent();

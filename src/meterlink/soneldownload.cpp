@@ -27,8 +27,8 @@ namespace
                                      : NumberText(reading.Range) + QLatin1Char(' ');
         note += reading.Unit == 1 ? QStringLiteral("Lux") : QStringLiteral("Fc");
         // The value is in lx whatever the unit; the range is in the reading's unit.
-        const double inRangeUnit = reading.Unit == 1 ? reading.Illuminance
-                                                     : reading.Illuminance / TRecordLXP1::LuxPerFootCandle;
+        const double inRangeUnit
+            = reading.Unit == 1 ? reading.Illuminance : reading.Illuminance / TRecordLXP1::LuxPerFootCandle;
         if (inRangeUnit > reading.Range)
             note += QLatin1Char('*');
         value.Notes = note;
@@ -67,7 +67,8 @@ namespace
 
     void ReadPat10(TCommThread& thread, TSonel& sonel)
     {
-        thread.AddLogLine(QStringLiteral("Zalecamy pobrać dane do formatu csv i następnie wczytać je do programu VORLIX+"));
+        thread.AddLogLine(
+            LoadStrOfText("Zalecamy pobrać dane do formatu csv i następnie wczytać je do programu VORLIX+"));
         DownloadSteps::CreateTransfer(thread);
         for (int bank = 1; bank <= 10 && !thread.UserBreak() && !thread.DownloadCut(); ++bank) {
             thread.ShowProgress(bank, 10);
@@ -78,7 +79,7 @@ namespace
                 break;
             }
             if (n > 0)
-                thread.AddLogLine(QStringLiteral("Liczba pomiarów w banku nr %1: %2").arg(bank).arg(n));
+                thread.AddLogLine(LoadStrOfText("Liczba pomiarów w banku nr %1: %2").arg(bank).arg(n));
             for (int j = 0; j < n && !thread.UserBreak(); ++j) {
                 const int address = 256 * bank + 1 + j;
                 if (sonel.ReadCell(thread.Port(), address) > 0) {

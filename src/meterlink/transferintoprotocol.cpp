@@ -29,7 +29,8 @@ namespace vorlix
 namespace
 {
 
-    const QString NoteText = QStringLiteral("Przetwarzanie transferu w protokół");
+    const QString NoteText
+        = QStringLiteral("Przetwarzanie transferu w protokół"); // untranslated: stored, compared
     // Result rows are ordered by lp in steps of this size (as the editor renumbers them).
     constexpr int LpStep = 10000;
 
@@ -73,9 +74,12 @@ namespace
         static const struct {
             const char* meter;
             const char* catalogue;
-        } devices[] = { { "TYP_B", "Wyłącznik nadprądowy B" }, { "TYP_C", "Wyłącznik nadprądowy C" },
+        } devices[] = { // untranslated from here: the names of the catalogue's rows
+            { "TYP_B", "Wyłącznik nadprądowy B" }, { "TYP_C", "Wyłącznik nadprądowy C" },
             { "TYP_D", "Wyłącznik nadprądowy D" }, { "TYP_K", "Wyłącznik nadprądowy K" },
-            { "TYP_GG", "Wkładka bezpiecznikowa gG" } };
+            { "TYP_GG", "Wkładka bezpiecznikowa gG" }
+        };
+        // untranslated to here
         for (const auto& d : devices)
             if (meterDevice == QLatin1String(d.meter))
                 return QString::fromUtf8(d.catalogue);
@@ -319,9 +323,10 @@ struct TransferIntoProtocol::Run {
     {
         if (!lineFields.structId) {
             DataSet& row = *data->m_values_client;
-            lineFields = { &row.FieldByName(QStringLiteral("struct_id")), &row.FieldByName(QStringLiteral("type_id")),
-                &row.FieldByName(QStringLiteral("lp")), &row.FieldByName(QStringLiteral("lp_txt")),
-                &row.FieldByName(QStringLiteral("symbol")), &row.FieldByName(QStringLiteral("circuit")) };
+            lineFields = { &row.FieldByName(QStringLiteral("struct_id")),
+                &row.FieldByName(QStringLiteral("type_id")), &row.FieldByName(QStringLiteral("lp")),
+                &row.FieldByName(QStringLiteral("lp_txt")), &row.FieldByName(QStringLiteral("symbol")),
+                &row.FieldByName(QStringLiteral("circuit")) };
         }
         return lineFields;
     }
@@ -407,30 +412,32 @@ QString TransferIntoProtocol::ClosingText(const Outcome& outcome)
     if (!outcome.withoutKind.isEmpty()) {
         constexpr qsizetype Named = 10;
         kindless
-            = QStringLiteral("Odczyty bez typu tabeli pomiarowej (%1) nie zostały przeniesione do protokołu:")
+            = LoadStrOfText("Odczyty bez typu tabeli pomiarowej (%1) nie zostały przeniesione do protokołu:")
                   .arg(outcome.withoutKind.size());
         for (const QString& name : outcome.withoutKind.mid(0, Named))
             kindless += QStringLiteral("\n- ") + name;
         if (outcome.withoutKind.size() > Named)
-            kindless += QStringLiteral("\n- ... i %1 kolejnych").arg(outcome.withoutKind.size() - Named);
-        kindless
-            += QStringLiteral("\nAby je przenieść, otwórz transfer na stronie \"Transfer danych\", użyj "
-                              "\"Przypisz do tabel\" (albo wybierz typ tabeli dla zaznaczonych odczytów) "
-                              "i przetwórz transfer ponownie.");
+            kindless += QStringLiteral("\n- ")
+                + LoadStrOfText("... i %1 kolejnych").arg(outcome.withoutKind.size() - Named);
+        kindless += QLatin1Char('\n')
+            + LoadStrOfText("Aby je przenieść, otwórz transfer na stronie \"Transfer danych\", użyj "
+                            "\"Przypisz do tabel\" (albo wybierz typ tabeli dla zaznaczonych odczytów) "
+                            "i przetwórz transfer ponownie.");
     }
     if (outcome.rows == 0)
-        return QStringLiteral("Nie dodano żadnych wyników do protokołu.")
-            + (kindless.isEmpty() ? QStringLiteral(" Transfer nie zawiera odczytów.")
-                                  : QStringLiteral("\n\n") + kindless);
-    return (outcome.added ? QStringLiteral("Dodano nowy protokół.") : QString())
-        + QStringLiteral("Uzupełniono tabele wynikami pomiarowymi.")
+        return kindless.isEmpty()
+            ? LoadStrOfText("Nie dodano żadnych wyników do protokołu. Transfer nie zawiera odczytów.")
+            : LoadStrOfText("Nie dodano żadnych wyników do protokołu.") + QStringLiteral("\n\n") + kindless;
+    return (outcome.added ? LoadStrOfText("Dodano nowy protokół.") : QString())
+        + LoadStrOfText("Uzupełniono tabele wynikami pomiarowymi.")
         + (outcome.cut.isEmpty() ? QString() : QStringLiteral("\n\n") + LoadStr(92619).arg(outcome.cut))
-        + (kindless.isEmpty() ? QString() : QStringLiteral("\n\n") + kindless)
-        + QStringLiteral("\n\nCzy chesz przejść do edycji protokołu?\nJeżeli chcesz dodawać następne importy "
-                         "wybierz Nie.");
+        + (kindless.isEmpty() ? QString() : QStringLiteral("\n\n") + kindless) + QStringLiteral("\n\n")
+        + LoadStrOfText(
+            "Czy chesz przejść do edycji protokołu?\nJeżeli chcesz dodawać następne importy wybierz Nie.");
 }
 
-TransferIntoProtocol::TransferIntoProtocol(TDataProt& dataProt, TSettings& settings, TDataTransfers& transfers)
+TransferIntoProtocol::TransferIntoProtocol(
+    TDataProt& dataProt, TSettings& settings, TDataTransfers& transfers)
     : m_dataProt(dataProt)
     , m_settings(settings)
     , m_transfers(transfers)
@@ -462,8 +469,8 @@ int TransferIntoProtocol::FindExportedProtocol(bool quiet)
     const QDate measured = list.FieldByName(QStringLiteral("meas_date")).AsDateTime().date();
     if (measured.isValid() && measured.addMonths(2) < QDate::currentDate()
         && Prompt::current().ask(Prompt::Icon::Question,
-               QStringLiteral("Data docelowego protokołu jest starsza niż 2 miesiące.\nCzy na pewno chcesz "
-                              "skopiować dane?"),
+               LoadStrOfText("Data docelowego protokołu jest starsza niż 2 miesiące.\nCzy na pewno chcesz "
+                             "skopiować dane?"),
                Prompt::Yes | Prompt::No, Prompt::No)
             != Prompt::Yes)
         return -1;
@@ -492,8 +499,8 @@ TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target
             QRegularExpression::escape(NoteText) + QString::number(protId) + QStringLiteral("(?!\\d)"));
         if (transfers.FieldByName(QStringLiteral("description")).AsString().contains(named)
             && Prompt::current().ask(Prompt::Icon::Question,
-                   QStringLiteral("Ten transfer został już przetworzony w ten protokół.\nCzy na pewno dodać "
-                                  "jego wyniki ponownie?"),
+                   LoadStrOfText("Ten transfer został już przetworzony w ten protokół.\nCzy na pewno dodać "
+                                 "jego wyniki ponownie?"),
                    Prompt::Yes | Prompt::No, Prompt::No)
                 != Prompt::Yes)
             return outcome;
@@ -505,7 +512,7 @@ TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target
         const int status = intOf(header.front().value(1));
         const bool own = creator != -1 && creator == m_settings.LoggedUserId;
         if (!m_dataProt.CheckAccess(own ? 3 : 4, m_settings.LoggedUserId, status)) {
-            Prompt::current().warning(QStringLiteral("Nie masz uprawnień do edycji tego protokołu"));
+            Prompt::current().warning(LoadStrOfText("Nie masz uprawnień do edycji tego protokołu"));
             return outcome;
         }
     }
@@ -527,7 +534,8 @@ TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target
         undo();
         if (!shown)
             Prompt::current().error(
-                QStringLiteral("Nie przetworzono transferu w protokół. Protokół i transfer pozostały bez zmian."),
+                LoadStrOfText(
+                    "Nie przetworzono transferu w protokół. Protokół i transfer pozostały bez zmian."),
                 error);
         return Outcome {};
     };
@@ -623,8 +631,9 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
     // The readings in id order, one at a time into the same storage: kept
     // all at once they would cost as much memory as the rows made from them.
     auto forEachReading = [&](const auto& each) {
-        const QString sql = QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
-                                .arg(ReadingColumns().join(QStringLiteral(", ")));
+        const QString sql
+            = QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
+                  .arg(ReadingColumns().join(QStringLiteral(", ")));
         const int columns = int(ReadingColumns().size());
         Run::Reading reading;
         reading.values.resize(columns);
@@ -660,7 +669,8 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
             throw DataSetError(DatabaseErrorText(q.lastError()));
     };
     for (const QSqlRecord& r : SelectRows(db, QStringLiteral("SELECT id, symbol, description FROM p_kind")))
-        run.kindText.insert(r.value(0).toInt(), r.value(1).toString() + QStringLiteral(" - ") + r.value(2).toString());
+        run.kindText.insert(
+            r.value(0).toInt(), r.value(1).toString() + QStringLiteral(" - ") + r.value(2).toString());
 
     SqlDataSet& nodes = *data.prot_struct_client;
     SqlDataSet& rows = *data.m_values_client;
@@ -740,7 +750,7 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
                     + reading.value(RDescription).toString())
                                          .simplified();
                 run.withoutKind << (name.isEmpty()
-                        ? QStringLiteral("odczyt nr %1").arg(reading.value(RId).toInt())
+                        ? LoadStrOfText("odczyt nr %1").arg(reading.value(RId).toInt())
                         : name);
                 return;
             }

@@ -239,9 +239,11 @@ QString TFluke::GetNotes(int note) const
 
 QString TFluke::GetLevelName(int type, int number) const
 {
+    // untranslated from here: the names are stored with the transfer
     return LevelName(type, number,
         { { -1, LoadStr(21910) }, { 0, QStringLiteral("Rozdzielnica") }, { 1, QStringLiteral("Obwód") },
             { 2, QStringLiteral("Gniazdo") } });
+    // untranslated to here
 }
 
 int TFluke::KindFromTestName(const QString& name, const QString& language)
@@ -251,6 +253,7 @@ int TFluke::KindFromTestName(const QString& name, const QString& language)
         const char* english;
         int code;
     } table[] = {
+        // untranslated from here: the names of the functions in the meter's Polish and English files
         { "Test pętli wysokoprądowej", "High-Current Loop Test", 1 },
         { "Test pętli No Trip", "No Trip Loop Test", 1 },
         { "Test czasu wyzwalania RCD", "RCD Tripping Time Test", 3 },
@@ -261,6 +264,7 @@ int TFluke::KindFromTestName(const QString& name, const QString& language)
         { "Test uziemienia", "Earth Ground Test", 8 },
         { "Napięcie", "Voltage", 9 },
         { "Test sekwencji faz", "Phase Sequence Test", 10 },
+        // untranslated to here
     };
     const bool polish = language == QLatin1String("PL");
     for (const auto& row : table)

@@ -266,9 +266,11 @@ double TMegger::GetValue(MeterQuantityCode code) const
 
 QString TMegger::GetLevelName(int type, int number) const
 {
+    // untranslated from here: the names are stored with the transfer
     return LevelName(type, number,
         { { -1, QStringLiteral("Wyniki pomiarów") }, { 0, QStringLiteral("Obiekt") },
             { 2, QStringLiteral("Rozdzielnica") }, { 3, QStringLiteral("Obwód") } });
+    // untranslated to here
 }
 
 } // namespace vorlix

@@ -11,8 +11,10 @@ MeterStructLevel::MeterStructLevel(int count)
     , Types(LevelCount, 0)
     , Names(LevelCount)
 {
+    // untranslated from here: the names are stored with the transfer
     const QString defaults[] = { QStringLiteral("Obiekt"), QStringLiteral("Rozdzielnica"),
         QStringLiteral("Grupa"), QStringLiteral("Obwód") };
+    // untranslated to here
     for (int i = 0; i < LevelCount && i < 4; ++i)
         Names[i] = defaults[i];
     Reset();

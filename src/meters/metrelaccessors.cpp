@@ -36,6 +36,7 @@ namespace
         return (model >= 1001 && model <= 1006) || model == 1009;
     }
 
+    // untranslated from here: the descriptions are stored with the readings
     QString groupText(const RecordMetrel& d)
     {
         if (d.Type == 304)
@@ -164,6 +165,7 @@ namespace
             return QStringLiteral("Brak pomiaru");
         }
     }
+    // untranslated to here
 
 } // namespace
 

@@ -81,6 +81,7 @@ std::optional<QString> TMetrel::ParseStructNode(const QString& line)
 
 QString TMetrel::GetLevelName(int type, int number)
 {
+    // untranslated from here: the names are stored with the transfer
     return LevelName(type, number,
         { { -1, QStringLiteral("Wyniki pomiarów") }, { 0, QStringLiteral("BrakTypu") },
             { 1, QStringLiteral("Obiekt") }, { 2, QStringLiteral("Obiekt") }, { 3, QStringLiteral("Blok") },
@@ -92,6 +93,7 @@ QString TMetrel::GetLevelName(int type, int number)
             { 14, QStringLiteral("Połączenie inne") }, { 15, QStringLiteral("Pusty") },
             { 16, QStringLiteral("Obiekt") }, { 17, QStringLiteral("Loc1") }, { 18, QStringLiteral("LOc2") },
             { 22, QStringLiteral("Element") } },
+    // untranslated to here
         u"");
 }
 

@@ -75,10 +75,12 @@ QByteArray TSonel::Lxp2Query()
 
 QString TSonel::GetLevelName(int type, int number)
 {
+    // untranslated from here: the names are stored with the transfer
     return LevelName(type, number,
         { { -1, QStringLiteral("Wyniki pomiarów") }, { 0, QStringLiteral("Bank") },
             { 1, QStringLiteral("Komórka") } },
         u"");
+    // untranslated to here
 }
 
 void TSonel::ClearState()

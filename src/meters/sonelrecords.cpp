@@ -263,6 +263,7 @@ QString TSonel::DateTimeText(const QDateTime& at)
         + at.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+// untranslated from here: the descriptions are stored with the readings
 QString TSonel::GetDescription() const
 {
     static const QString notTripped = QStringLiteral(" RCD nie zadziałał");
@@ -327,5 +328,6 @@ QString TSonel::GetDescription() const
         return QStringLiteral("-1");
     }
 }
+// untranslated to here
 
 } // namespace vorlix

@@ -1,5 +1,6 @@
 #include "outsideimport/titlerecord.h"
 #include "base/datetext.h"
+#include "shell/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,8 +123,7 @@ std::optional<TitleRecord> ConvertTitleRecord(const QByteArray& input, QString* 
         return std::nullopt;
     };
     if (raw.size() < MinimumTitleSize)
-        return refuse(
-            QStringLiteral("Plik \"%1\" jest za krótki (%2 B).").arg(TitleFileName).arg(raw.size()));
+        return refuse(LoadStrOfText("Plik \"%1\" jest za krótki (%2 B).").arg(TitleFileName).arg(raw.size()));
     FieldReader r(raw);
     TitleRecord t;
     t.ShortName = r.Text(0, 50);
@@ -150,7 +150,7 @@ std::optional<TitleRecord> ConvertTitleRecord(const QByteArray& input, QString* 
     t.Meters[6] = r.Text(4514, 30);
     if (r.Broken())
         return refuse(
-            QStringLiteral("Plik \"%1\" jest uszkodzony: dane kończą się w środku pola.").arg(TitleFileName));
+            LoadStrOfText("Plik \"%1\" jest uszkodzony: dane kończą się w środku pola.").arg(TitleFileName));
     return t;
 }
 
@@ -159,13 +159,13 @@ std::optional<TitleRecord> ReadTitleFile(const QString& folder, QString* why)
     const QString path = FindFileNoCase(folder, TitleFileName);
     if (path.isEmpty()) {
         if (why)
-            *why = QStringLiteral("Brak pliku \"%1\".").arg(TitleFileName);
+            *why = LoadStrOfText("Brak pliku \"%1\".").arg(TitleFileName);
         return std::nullopt;
     }
     const auto raw = ReadCapped(path, TitleSize);
     if (!raw) {
         if (why)
-            *why = QStringLiteral("Nie można odczytać pliku \"%1\".").arg(TitleFileName);
+            *why = LoadStrOfText("Nie można odczytać pliku \"%1\".").arg(TitleFileName);
         return std::nullopt;
     }
     return ConvertTitleRecord(*raw, why);

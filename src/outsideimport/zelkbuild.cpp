@@ -7,6 +7,7 @@
 #include "database/writetransaction.h"
 #include "outsideimport/zelktables.h"
 #include "protocol/pdata.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ namespace zelk
 
     const std::array<TableStep, TableCount>& TableSteps()
     {
+        // untranslated from here: the progress lines are translated where they are shown
         static const std::array<TableStep, TableCount> steps { {
             { QStringLiteral("danep002.db"),
                 QStringLiteral("Trwa import danych: Skuteczność samoczynnego wyłączenia..."), 4, 0,
@@ -53,6 +55,7 @@ namespace zelk
             { QStringLiteral("danep013.db"), QStringLiteral("Trwa import danych: Uziomy w układzie TT..."),
                 14, 14, QStringLiteral("str_opis.013") },
         } };
+        // untranslated to here
         return steps;
     }
 
@@ -126,25 +129,25 @@ int TZelkBuild::OKBtnClick()
                 throw ZelkError(transaction.LastError());
             id = m_dataProt.AddNewProtocol(1, -1, -1, QDateTime::currentDateTime(), -1, -1);
             if (id <= 0)
-                throw ZelkError(QStringLiteral("Nie można dodać nowego protokołu."));
+                throw ZelkError(LoadStrOfText("Nie można dodać nowego protokołu."));
             TPData data(m_dataProt, m_settings);
             data.ProtId = id;
             data.QuietMode = true;
             data.NoLineHandlers = true;
             if (!data.OpenProtocol(true))
                 throw ZelkError(data.LastError().isEmpty()
-                        ? QStringLiteral("Nie można otworzyć nowego protokołu.")
+                        ? LoadStrOfText("Nie można otworzyć nowego protokołu.")
                         : data.LastError());
             ProtData = &data;
             RootNodeId = data.AddStructNode(zelk::RootNodeTitle, StructNodeType::Root, -1, -1, 0, 0, 0);
             if (RootNodeId < 0)
                 throw ZelkError(data.LastError());
 
-            LogLine(
-                QStringLiteral("Rozpoczęcie importu danych z protokołu nr: ") + zelk::AnsiText(Title.Number));
-            LogLine(QStringLiteral("Katalog wejściowy:") + QDir::toNativeSeparators(DataFolder));
-            LogLine(QStringLiteral("Dodano nowy protokoł."));
-            LogLine(QStringLiteral("Trwa import danych nagłówka i strony końcowej..."));
+            LogLine(LoadStrOfText("Rozpoczęcie importu danych z protokołu nr: %1")
+                        .arg(zelk::AnsiText(Title.Number)));
+            LogLine(LoadStrOfText("Katalog wejściowy:%1").arg(QDir::toNativeSeparators(DataFolder)));
+            LogLine(LoadStrOfText("Dodano nowy protokoł."));
+            LogLine(LoadStrOfText("Trwa import danych nagłówka i strony końcowej..."));
             Pause();
             FillHeader();
 
@@ -160,12 +163,12 @@ int TZelkBuild::OKBtnClick()
             data.m_values_client->EnableControls();
 
             if (Stopped())
-                LogLine(QStringLiteral("Import przerwano przez użytkownika!"));
+                LogLine(LoadStrOfText("Import przerwano przez użytkownika!"));
             else
-                LogLine(QStringLiteral("Koniec wczytywania danych. Dodano protokół nr: ")
-                    + data.prot_client->FieldByName(QStringLiteral("number_text")).AsString());
+                LogLine(LoadStrOfText("Koniec wczytywania danych. Dodano protokół nr: %1")
+                            .arg(data.prot_client->FieldByName(QStringLiteral("number_text")).AsString()));
             if (!data.SaveProtocol())
-                throw ZelkError(QStringLiteral("Nie zapisano protokołu."));
+                throw ZelkError(LoadStrOfText("Nie zapisano protokołu."));
             if (!transaction.Commit())
                 throw ZelkError(transaction.LastError());
         } catch (const ZelkError& e) {
@@ -181,7 +184,7 @@ int TZelkBuild::OKBtnClick()
         if (!error.isEmpty()) {
             transaction.Rollback();
             id = -1;
-            LogLine(zelk::ImportErrorPrefix + error);
+            LogLine(LoadStrOfText("Błąd importu: %1").arg(error));
         }
     }
     m_dataProt.NoConfirm = false;
@@ -199,7 +202,7 @@ void TZelkBuild::FillHeader()
         prot.FieldByName(QLatin1String(name)).SetValue(value);
     };
     if (!data.BeginProtocolEdit())
-        throw ZelkError(QStringLiteral("Nie można zmienić nagłówka protokołu."));
+        throw ZelkError(LoadStrOfText("Nie można zmienić nagłówka protokołu."));
     set("number_text", zelk::AnsiText(Title.Number));
     set("nonoparse", 1);
     set("pagebreaks", 1);
@@ -211,14 +214,14 @@ void TZelkBuild::FillHeader()
     if (execDate.isValid())
         set("print_date", WallClock(execDate));
     else
-        LogLine(QStringLiteral("Brak daty wykonania protokołu, przyjęto datę %1.")
+        LogLine(LoadStrOfText("Brak daty wykonania protokołu, przyjęto datę %1.")
                     .arg(dayText(prot.FieldByName(QStringLiteral("print_date")).AsDateTime().date())));
     QDate measDate(Title.MeasYear, Title.MeasMonth, 1);
     if (Title.MeasMonth < 1 || Title.MeasMonth > 12 || !zelk::PlausibleDate(measDate)) {
         measDate = execDate.isValid() ? execDate : QDate::currentDate();
         LogLine(Title.MeasMonth == 0 && Title.MeasYear == 0
-                ? QStringLiteral("Brak miesiąca i roku pomiarów, przyjęto datę %1.").arg(dayText(measDate))
-                : QStringLiteral("Nieprawidłowy miesiąc lub rok pomiarów (%1/%2), przyjęto datę %3.")
+                ? LoadStrOfText("Brak miesiąca i roku pomiarów, przyjęto datę %1.").arg(dayText(measDate))
+                : LoadStrOfText("Nieprawidłowy miesiąc lub rok pomiarów (%1/%2), przyjęto datę %3.")
                       .arg(Title.MeasMonth)
                       .arg(Title.MeasYear)
                       .arg(dayText(measDate)));
@@ -239,9 +242,9 @@ void TZelkBuild::FillHeader()
     MeterStep();
 
     if (!data.BeginProtocolEdit())
-        throw ZelkError(QStringLiteral("Nie można zmienić nagłówka protokołu."));
+        throw ZelkError(LoadStrOfText("Nie można zmienić nagłówka protokołu."));
     const QString weather = zelk::AnsiText(Title.Weather);
-    if (weather == QStringLiteral("słoneczna"))
+    if (weather == QStringLiteral("słoneczna")) // untranslated: the word in the peer's file
         set("meas_weather_id", 1);
     else if (weather == QLatin1String("pochumrno"))
         set("meas_weather_id", 2);
@@ -257,7 +260,7 @@ void TZelkBuild::FillHeader()
         if (const auto number = zelk::LeadingNumber(value))
             set(column, std::round(*number));
         else
-            LogLine(QStringLiteral("Nieczytelne napięcie %1 \"%2\", pozostawiono %3 V.")
+            LogLine(LoadStrOfText("Nieczytelne napięcie %1 \"%2\", pozostawiono %3 V.")
                         .arg(QLatin1String(column) == QLatin1String("voltage_uo") ? QStringLiteral("Uo")
                                                                                   : QStringLiteral("Ul"),
                             value, prot.FieldByName(QLatin1String(column)).AsString()));
@@ -284,21 +287,20 @@ void TZelkBuild::ImportTables()
         if (Stopped())
             return;
         const zelk::TableStep& step = steps[size_t(i)];
-        LogLine(step.progress);
+        LogLine(LoadStrOfText(step.progress));
         const QString path = zelk::FindFileNoCase(DataFolder, step.fileName);
         std::optional<int> added;
         if (Importers[size_t(i)] && !path.isEmpty())
             added = Importers[size_t(i)](*this, path);
         if (added) {
-            LogLine(
-                QStringLiteral("Zaimportowano ") + QString::number(*added) + QStringLiteral(" pomiarów."));
+            LogLine(LoadStrOfText("Zaimportowano %1 pomiarów.").arg(*added));
             if (step.kindFilter > 0) {
                 if (!ProtData->BeginProtocolEdit())
-                    throw ZelkError(QStringLiteral("Nie można zmienić nagłówka protokołu."));
+                    throw ZelkError(LoadStrOfText("Nie można zmienić nagłówka protokołu."));
                 ProtData->prot_client->FieldByName(QStringLiteral("kind_filter")).SetValue(step.kindFilter);
             }
         } else if (step.logMissing) {
-            LogLine(QStringLiteral("Brak pomiarów."));
+            LogLine(LoadStrOfText("Brak pomiarów."));
         }
         // The first table's page comes with every protocol.
         if (added || i == 0)
@@ -349,7 +351,7 @@ int TZelkBuild::Insert(const QString& table, const QList<QPair<QString, QVariant
                                .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
         params);
     if (!id)
-        throw ZelkError(QStringLiteral("Nie dodano wiersza do tabeli %1.").arg(table));
+        throw ZelkError(LoadStrOfText("Nie dodano wiersza do tabeli %1.").arg(table));
     return id->toInt();
 }
 

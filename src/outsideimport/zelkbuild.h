@@ -62,9 +62,8 @@ namespace zelk
     // The importers the program has, by step.
     ImporterTable StandardImporters();
 
-    inline const QString RootNodeTitle = QStringLiteral("Wyniki pomiarów");
+    inline const QString RootNodeTitle = QStringLiteral("Wyniki pomiarów"); // untranslated: stored node name
     inline const QString PageTitle = QStringLiteral("TARVELO Strona opisowa ");
-    inline const QString ImportErrorPrefix = QStringLiteral("Błąd importu: ");
 
 } // namespace zelk
 

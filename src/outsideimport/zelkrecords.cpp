@@ -7,6 +7,7 @@
 #include "base/datetext.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ namespace
     // The template title's ending for the pages the other program has.
     QString PageSuffix(const QString& fileName)
     {
+        // untranslated from here: the titles of the pages written into the protocol
         static const QHash<QString, QString> suffixes {
             { QStringLiteral("str_opis.002"), QStringLiteral(" Skuteczność samoczynnego wyłączenia") },
             { QStringLiteral("str_opis.004"), QStringLiteral(" Rezystancja izolacji") },
@@ -49,9 +51,11 @@ namespace
             { QStringLiteral("str_opis.015"), QStringLiteral(" Spawarki") },
             { QStringLiteral("str_opis.016"), QStringLiteral(" Oświetlenie") },
         };
+        // untranslated to here
         return suffixes.value(fileName);
     }
 
+    // untranslated from here: the kinds stored with the meters added
     const QString MeterKinds[7] = {
         QStringLiteral("Miernik impedancji pętli zwarcia"),
         QStringLiteral("Miernik rezystancji izolacji"),
@@ -61,6 +65,7 @@ namespace
         QStringLiteral("Miernik małych rezystancji"),
         QStringLiteral("Miernik natężenia oświetlenia"),
     };
+    // untranslated to here
 
     // An empty text, not NULL.
     const QString Empty = QStringLiteral("");
@@ -134,7 +139,9 @@ void TZelkBuild::MeterStep()
 {
     for (int i = 0; i < 7; ++i) {
         const QString name = zelk::AnsiText(Title.Meters[size_t(i)]);
-        if (name.isEmpty() || name == QStringLiteral("Tu wpisz nazwę swego miernika"))
+        if (name.isEmpty()
+            || name
+                == QStringLiteral("Tu wpisz nazwę swego miernika")) // untranslated: the peer's placeholder
             continue;
         // The whole name first, then a registered name it begins.
         int id = -1;
@@ -231,7 +238,7 @@ int TZelkBuild::ImportDescriptivePage(const QString& fileName, int place)
         // A page is never more than a few hundred kilobytes.
         const auto raw = path.isEmpty() ? std::nullopt : zelk::ReadCapped(path, 4 << 20);
         if (!raw) {
-            LogLine(QStringLiteral("Brak strony opisowej \"%1\".").arg(fileName));
+            LogLine(LoadStrOfText("Brak strony opisowej \"%1\".").arg(fileName));
             return -1;
         }
         QString text = zelk::AnsiText(*raw);

@@ -5,6 +5,7 @@
 #include "base/decimaltext.h"
 #include "outsideimport/zelkbuild.h"
 #include "protocol/pdata.h"
+#include "shell/messages.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -229,18 +230,18 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
     QString problem;
     if (!ReadParadoxTable(path, &table, &problem)) {
         build.LogLine(
-            QStringLiteral("Nie zaimportowano tabeli %1: %2").arg(QFileInfo(path).fileName(), problem));
+            LoadStrOfText("Nie zaimportowano tabeli %1: %2").arg(QFileInfo(path).fileName(), problem));
         return std::nullopt;
     }
     TPData& data = *build.ProtData;
     SqlDataSet& prot = *data.prot_client;
     if (!data.BeginProtocolEdit())
-        throw ZelkError(QStringLiteral("Nie można zmienić nagłówka protokołu."));
+        throw ZelkError(LoadStrOfText("Nie można zmienić nagłówka protokołu."));
     prot.FieldByName(QStringLiteral("kind_filter")).SetValue(kind);
     if (!prot.Post())
         throw ZelkError(prot.LastError());
     const int count = int(table.rows.size());
-    build.LogLine(QStringLiteral("Liczba pomiarów do zaimportowania: %1...").arg(count));
+    build.LogLine(LoadStrOfText("Liczba pomiarów do zaimportowania: %1...").arg(count));
     if (count == 0)
         return 0;
     // Its rows hang on the node, so the editor shows them under it.
@@ -379,8 +380,8 @@ std::optional<int> ImportDisconnectionTable(TZelkBuild& build, const QString& pa
             row.SetValue("ref1", found->value(0));
         } else {
             row.SetValue("string1", type + QLatin1Char('?'));
-            build.LogLine(QStringLiteral("lp = ") + row.Lp()
-                + QStringLiteral(". Brak definicji zabezpieczenia!!!  Typu: ") + type);
+            build.LogLine(
+                LoadStrOfText("lp = %1. Brak definicji zabezpieczenia!!!  Typu: %2").arg(row.Lp(), type));
         }
         row.SetNumber("value1", row.Text("I_N"), "I_N");
         row.SetScaled("value3", OhmNumber(row.Text("Z_P")), "Z_P");

@@ -2,6 +2,7 @@
 
 #include "base/csvreader.h"
 #include "base/datetext.h"
+#include "shell/messages.h"
 
 #include <QFile>
 #include <QHash>
@@ -33,6 +34,7 @@ namespace
 
     using K = StepKind;
     // The tester's step codes, in the order they are looked up.
+    // untranslated from here: the names are written into the protocol's rows
     constexpr std::array<Step, 43> Steps { {
         { "VISUAL_STEP", K::Visual, 3, "Oględziny zewnętrzne", "", "" },
         { "RPE_STEP", K::Measured, 5, "Ciągłość przewodu PE", "Ohm", "<=" },
@@ -78,6 +80,7 @@ namespace
         { "PRCD_U_at_ON_button_STEP", K::PassFail, 2, "Pomiar PRCD U at ON button", "", "" },
         { "PRCD_crossed_STEP", K::PassFail, 2, "Pomiar PRCD crossed", "", "" },
     } };
+    // untranslated to here
 
     // Every field of a line is looked up: by hash, not through the table.
     const Step* findStep(const QString& code)
@@ -107,12 +110,12 @@ bool ReadAmprobeCsv(const QByteArray& bytes, std::vector<QStringList>* lines, QS
     lines->clear();
     problem->clear();
     if (bytes.size() > MaxCsvBytes) {
-        *problem = QStringLiteral("Plik jest za duży.");
+        *problem = LoadStrOfText("Plik jest za duży.");
         return false;
     }
     const QString text = DecodeText(bytes);
     if (text.contains(QChar(0))) {
-        *problem = QStringLiteral("Plik nie jest plikiem tekstowym.");
+        *problem = LoadStrOfText("Plik nie jest plikiem tekstowym.");
         return false;
     }
     std::vector<QStringList> records;
@@ -141,12 +144,12 @@ bool ReadAmprobeCsvFile(const QString& path, std::vector<QStringList>* lines, QS
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         lines->clear();
-        *problem = QStringLiteral("Nie można otworzyć pliku: %1").arg(path);
+        *problem = LoadStrOfText("Nie można otworzyć pliku: %1").arg(path);
         return false;
     }
     if (file.size() > MaxCsvBytes) {
         lines->clear();
-        *problem = QStringLiteral("Plik jest za duży: %1").arg(path);
+        *problem = LoadStrOfText("Plik jest za duży: %1").arg(path);
         return false;
     }
     return ReadAmprobeCsv(file.readAll(), lines, problem);
@@ -274,9 +277,9 @@ std::vector<PatResultRow> AmprobeTestSteps(const QStringList& line, const QStrin
             else if (word == QLatin1String("L_OPEN"))
                 row.result = QStringLiteral("Przerwany L");
             else if (word == QLatin1String("SHORT"))
-                row.result = QStringLiteral("Zwarcie");
+                row.result = QStringLiteral("Zwarcie"); // untranslated: stored result
             else if (word == QLatin1String("CROSSED"))
-                row.result = QStringLiteral("Skrzyżowany");
+                row.result = QStringLiteral("Skrzyżowany"); // untranslated: stored result
             else
                 row.result = no;
             break;

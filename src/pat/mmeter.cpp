@@ -10,7 +10,7 @@ using namespace pat;
 namespace
 {
 
-    const QString TesterDescription = QStringLiteral("Tester urządzeń przenośnych");
+    const QString TesterDescription = QStringLiteral("Tester urządzeń przenośnych"); // untranslated: stored
 
     void columnsOf(const TMMeter& m, ColumnValues& columns)
     {
@@ -33,8 +33,10 @@ int TMMeter::Find(const QSqlDatabase& db, const QString& serial, const QString& 
         return -1;
     std::vector<QVariantList> rows;
     const bool ok = serial.isEmpty()
-        ? ProgramSelect(db, QStringLiteral("SELECT id FROM meters WHERE type = ? ORDER BY id"), { type }, &rows)
-        : ProgramSelect(db, QStringLiteral("SELECT id FROM meters WHERE serial = ? ORDER BY id"), { serial }, &rows);
+        ? ProgramSelect(
+            db, QStringLiteral("SELECT id FROM meters WHERE type = ? ORDER BY id"), { type }, &rows)
+        : ProgramSelect(
+            db, QStringLiteral("SELECT id FROM meters WHERE serial = ? ORDER BY id"), { serial }, &rows);
     if (!ok || rows.empty())
         return -1;
     return rows.front().value(0).toInt();

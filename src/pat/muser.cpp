@@ -41,7 +41,7 @@ namespace
         if (index < 0)
             return -1;
         u.id = -1;
-        u.func = QStringLiteral("Wykonał");
+        u.func = QStringLiteral("Wykonał"); // untranslated: stored function
         std::vector<TesterRow> rows;
         if (db.Select(statement, { index }, &rows) && rows.size() == 1 && rows.front().value(0).isValid())
             u.lastname = rows.front().value(0).toString();
@@ -91,14 +91,14 @@ int TMUser::FindIdByLastname(const QSqlDatabase& db, const QString& name) const
 
 int TMUser::ReadFromMegger(TesterDb& db, qint64 testResultIndex)
 {
-    return readOperator(
-        *this, db, QStringLiteral("SELECT UserName FROM TestResult WHERE TestResultIndex = ?"), testResultIndex);
+    return readOperator(*this, db,
+        QStringLiteral("SELECT UserName FROM TestResult WHERE TestResultIndex = ?"), testResultIndex);
 }
 
 int TMUser::ReadFromBenning(TesterDb& db, qint64 resultIndex)
 {
-    return readOperator(
-        *this, db, QStringLiteral("SELECT Ergebnisse_Pruefername FROM Ergebnisse WHERE Ergebnisse_Index = ?"),
+    return readOperator(*this, db,
+        QStringLiteral("SELECT Ergebnisse_Pruefername FROM Ergebnisse WHERE Ergebnisse_Index = ?"),
         resultIndex);
 }
 

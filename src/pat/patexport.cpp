@@ -22,8 +22,6 @@ namespace vorlix
 namespace
 {
 
-    const QString ProgressText = QStringLiteral("Eksport do miernika...");
-
     // A code as the tester keeps it (cut to its column), so that it is found again.
     QString fitted(TesterDb& file, const QString& table, const QString& column, const QString& code)
     {
@@ -186,7 +184,7 @@ namespace
         *stopped = false;
         skipped->clear();
         int written = 0;
-        app.ShowStatusProgress(1, 0, ProgressText, int(ids.size()));
+        app.ShowStatusProgress(1, 0, LoadStrOfText("Eksport do miernika..."), int(ids.size()));
         // The appliances and their customers are read a thousand at a time
         // (one statement each; every statement also costs the file's lock or
         // a round trip), not two reads of the program's database per appliance.
@@ -257,12 +255,13 @@ namespace
         QList<SkippedAppliance> skipped;
         const int written = write(*file, ids, &stopped, &skipped);
         if (stopped) {
-            result.problem = QStringLiteral("Eksport został przerwany; plik %1 pozostał bez zmian.").arg(path);
+            result.problem = LoadStrOfText("Eksport został przerwany; plik %1 pozostał bez zmian.").arg(path);
             return result;
         }
         if (written < 0 || !file->Commit()) {
-            result.problem = QStringLiteral("Nie udało się zapisać danych do pliku %1; plik pozostał bez zmian.\n%2")
-                                 .arg(path, file->Error());
+            result.problem
+                = LoadStrOfText("Nie udało się zapisać danych do pliku %1; plik pozostał bez zmian.\n%2")
+                      .arg(path, file->Error());
             return result;
         }
         result.written = written;
@@ -272,7 +271,8 @@ namespace
 
 } // namespace
 
-QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectIds, const QStringList& customerIds)
+QStringList ExportedObjectIds(
+    const QSqlDatabase& db, const QStringList& objectIds, const QStringList& customerIds)
 {
     if (customerIds.isEmpty())
         return objectIds;
@@ -285,8 +285,10 @@ QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectI
             [&found](const QVariantList& row) { found.insert(row[0].toInt()); }))
         return {};
     QHash<int, std::vector<qint64>> appliances;
-    if (!pat::ProgramSelectByIds(db, QStringLiteral("SELECT customer_id, id FROM objects WHERE type = 1"), keys,
-            [&appliances](const QVariantList& row) { appliances[row[0].toInt()].push_back(row[1].toLongLong()); },
+    if (!pat::ProgramSelectByIds(
+            db, QStringLiteral("SELECT customer_id, id FROM objects WHERE type = 1"), keys,
+            [&appliances](
+                const QVariantList& row) { appliances[row[0].toInt()].push_back(row[1].toLongLong()); },
             QStringLiteral("customer_id")))
         return {};
     QStringList ids;
@@ -338,8 +340,8 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
     return writeDevices(file, db, app, ids, stopped, skipped, side);
 }
 
-TesterExport ExportToSt755(const QSqlDatabase& db, AppServices& app, const QString& path, const QStringList& objectIds,
-    const QStringList& customerIds)
+TesterExport ExportToSt755(const QSqlDatabase& db, AppServices& app, const QString& path,
+    const QStringList& objectIds, const QStringList& customerIds)
 {
     return exportTo(
         path, St755Layout(), db, objectIds, customerIds,
@@ -349,8 +351,8 @@ TesterExport ExportToSt755(const QSqlDatabase& db, AppServices& app, const QStri
         });
 }
 
-TesterExport ExportToPat450(const QSqlDatabase& db, const TSettings& settings, AppServices& app, const QString& path,
-    const QStringList& objectIds, const QStringList& customerIds)
+TesterExport ExportToPat450(const QSqlDatabase& db, const TSettings& settings, AppServices& app,
+    const QString& path, const QStringList& objectIds, const QStringList& customerIds)
 {
     return exportTo(
         path, Pat450Layout(), db, objectIds, customerIds,

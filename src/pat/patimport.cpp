@@ -68,7 +68,8 @@ namespace
         {
             return m_outer->folderName(caption, dir);
         }
-        std::optional<QString> inputText(const QString& caption, const QString& label, const QString& value) override
+        std::optional<QString> inputText(
+            const QString& caption, const QString& label, const QString& value) override
         {
             return m_outer->inputText(caption, label, value);
         }
@@ -131,8 +132,8 @@ int FindCustomerObject(const QSqlDatabase& db, int customerId, const QString& co
     return -1;
 }
 
-bool FindOrAddRegisters(
-    const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error, PatRunRegisters* known)
+bool FindOrAddRegisters(const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids,
+    QString* error, PatRunRegisters* known)
 {
     *ids = PatRegisterIds();
     const QString& customerCode = plan.customer.id_txt;
@@ -143,7 +144,7 @@ bool FindOrAddRegisters(
             TMCustomer customer = plan.customer;
             customer.id = -1;
             if ((ids->customer = customer.Insert(db)) < 1) {
-                *error = QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt);
+                *error = LoadStrOfText("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt);
                 return false;
             }
             if (known)
@@ -170,7 +171,7 @@ bool FindOrAddRegisters(
             object.id = -1;
             object.customer_id = ids->customer;
             if ((ids->object = object.Insert(db)) < 1) {
-                *error = QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt);
+                *error = LoadStrOfText("Nie udało się dodać obiektu %1.").arg(object.id_txt);
                 return false;
             }
         }
@@ -183,7 +184,7 @@ bool FindOrAddRegisters(
             TMMeter meter = *plan.meter;
             meter.id = -1;
             if ((ids->meter = meter.Insert(db)) < 1) {
-                *error = QStringLiteral("Nie udało się dodać miernika %1.").arg(meter.type);
+                *error = LoadStrOfText("Nie udało się dodać miernika %1.").arg(meter.type);
                 return false;
             }
         }
@@ -194,7 +195,7 @@ bool FindOrAddRegisters(
             TMUser user = *plan.user;
             user.id = -1;
             if ((ids->user = user.Insert(db)) < 1) {
-                *error = QStringLiteral("Nie udało się dodać wykonawcy %1.").arg(user.lastname);
+                *error = LoadStrOfText("Nie udało się dodać wykonawcy %1.").arg(user.lastname);
                 return false;
             }
         }
@@ -248,14 +249,14 @@ int WritePatProtocol(TDataProt& database, NewProtocolWriter& writer, const TSett
         // An empty unit or relation is no value, written as NULL like a missing reading.
         auto orNull = [](const QString& text) { return text.isEmpty() ? QString() : text; };
         for (const PatResultRow& row : plan.rows) {
-            const bool yes = writer.AppendCalculatedLine(
-                row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2), orNull(row.result));
+            const bool yes = writer.AppendCalculatedLine(row.circuit, row.value1, row.value2,
+                orNull(row.string1), orNull(row.string2), orNull(row.result));
             if (row.judged && !yes)
                 passed = false;
         }
         if (plan.closing) {
             writer.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
-                passed ? settings.ResultYes : settings.ResultNo);
+                passed ? settings.ResultYes : settings.ResultNo); // untranslated: stored row
             writer.SetHeader("decision", LoadStr(passed ? 21880 : 21890));
             writer.SetHeader("notes", plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
         }
@@ -321,9 +322,9 @@ PatImportOutcome RunPatImport(
         for (int id : outcome.ids)
             made.append(QString::number(id));
         Prompt::current().error(
-            QStringLiteral("Import został przerwany. Utworzone protokoły (%1): %2")
+            LoadStrOfText("Import został przerwany. Utworzone protokoły (%1): %2")
                 .arg(outcome.ids.size())
-                .arg(made.isEmpty() ? QStringLiteral("brak") : made.join(QStringLiteral(", "))),
+                .arg(made.isEmpty() ? LoadStrOfText("brak") : made.join(QStringLiteral(", "))),
             outcome.error);
     } else if (!outcome.notRead.isEmpty()) {
         Prompt::current().warning(

@@ -139,14 +139,15 @@ namespace
 
     QString damagedText(const QString& path)
     {
-        return QStringLiteral("Plik jest uszkodzony lub nie jest bazą danych testera: %1").arg(path);
+        return LoadStrOfText("Plik jest uszkodzony lub nie jest bazą danych testera: %1").arg(path);
     }
 
     QString temporaryNameBeside(const QString& path)
     {
         const QFileInfo info(path);
         for (;;) {
-            const QString name = info.absoluteDir().filePath(QStringLiteral(".%1.%2.new")
+            const QString name = info.absoluteDir().filePath(
+                QStringLiteral(".%1.%2.new")
                     .arg(info.fileName())
                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
             if (!QFileInfo::exists(name))
@@ -176,7 +177,8 @@ QStringList LayoutStatements(const TesterLayout& layout)
 {
     QStringList out;
     for (const QString& statement : statements(layout.script)) {
-        if (!statement.startsWith(QLatin1String("BEGIN TRANSACTION")) && !statement.startsWith(QLatin1String("COMMIT")))
+        if (!statement.startsWith(QLatin1String("BEGIN TRANSACTION"))
+            && !statement.startsWith(QLatin1String("COMMIT")))
             out.append(statement);
     }
     return out;
@@ -188,21 +190,21 @@ bool TesterFile::Read(const QString& path, const QString& statement, const QVari
     rows->clear();
     problem->clear();
     if (!QFileInfo(path).isFile()) {
-        *problem = QStringLiteral("Plik nie istnieje. Nazwa pliku: %1").arg(path);
+        *problem = LoadStrOfText("Plik nie istnieje. Nazwa pliku: %1").arg(path);
         return false;
     }
     QStringList arguments { statement };
     for (const QVariant& value : values) {
         QString encoded;
         if (!encodeValue(value, &encoded)) {
-            *problem = QStringLiteral("Wartość zawiera niedozwolony znak.");
+            *problem = LoadStrOfText("Wartość zawiera niedozwolony znak.");
             return false;
         }
         arguments.append(encoded);
     }
     // Rows are decoded straight from the child's output as it is checked.
-    const ReaderOutput out = RunReader(QStringLiteral("sqlite"), path, arguments,
-        [rows](int, const std::vector<QByteArrayView>& fields) {
+    const ReaderOutput out = RunReader(
+        QStringLiteral("sqlite"), path, arguments, [rows](int, const std::vector<QByteArrayView>& fields) {
             TesterRow values;
             values.reserve(qsizetype(fields.size()));
             for (const QByteArrayView field : fields)
@@ -220,9 +222,9 @@ bool TesterFile::Read(const QString& path, const QString& statement, const QVari
         return false;
     case ReaderOutput::Problem:
         if (out.problem == QLatin1String(readerframe::NotReadOnly))
-            *problem = QStringLiteral("Polecenie zmieniałoby plik testera; nie zostało wykonane.");
+            *problem = LoadStrOfText("Polecenie zmieniałoby plik testera; nie zostało wykonane.");
         else if (out.problem == QLatin1String(readerframe::BadStatement))
-            *problem = QStringLiteral("Plik nie ma układu tabel bazy danych testera: %1").arg(path);
+            *problem = LoadStrOfText("Plik nie ma układu tabel bazy danych testera: %1").arg(path);
         else
             *problem = damagedText(path);
         return false;
@@ -241,7 +243,8 @@ bool TesterFile::Check(const QString& path, const TesterLayout& layout, QString*
         *problem = damagedText(path);
         return false;
     }
-    if (!Read(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &rows, problem))
+    if (!Read(
+            path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &rows, problem))
         return false;
     QStringList present;
     for (const TesterRow& row : rows)
@@ -252,7 +255,7 @@ bool TesterFile::Check(const QString& path, const TesterLayout& layout, QString*
             missing.append(table);
     }
     if (!missing.isEmpty()) {
-        *problem = QStringLiteral("Plik nie jest bazą danych testera %1: %2\nBrak tabel: %3")
+        *problem = LoadStrOfText("Plik nie jest bazą danych testera %1: %2\nBrak tabel: %3")
                        .arg(layout.name, path, missing.join(QStringLiteral(", ")));
         return false;
     }
@@ -266,8 +269,8 @@ const QHash<QString, int>& TesterDb::TextWidths(const QString& table)
         return *found;
     QHash<QString, int> widths;
     std::vector<TesterRow> rows;
-    static const QRegularExpression width(QStringLiteral("char\\s*\\(\\s*(\\d+)\\s*\\)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression width(
+        QStringLiteral("char\\s*\\(\\s*(\\d+)\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
     if (Select(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), { table }, &rows)) {
         for (const TesterRow& row : rows) {
             const QRegularExpressionMatch match = width.match(row.value(1).toString());
@@ -299,7 +302,8 @@ const TesterDb::InsertStatement& TesterDb::InsertOf(const QString& table, const 
     return *(m_lastInsert = &m_inserts.emplace(key, std::move(insert))->second);
 }
 
-bool TesterFileReader::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
+bool TesterFileReader::Select(
+    const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
 {
     rows->clear();
     if (Failed())
@@ -314,13 +318,13 @@ bool TesterFileReader::Select(const QString& statement, const QVariantList& valu
 
 qint64 TesterFileReader::Insert(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return -1;
 }
 
 bool TesterFileReader::Exec(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return false;
 }
 
@@ -339,7 +343,8 @@ ExistingFile AskExistingFile(const QString& path)
     }
 }
 
-bool RunTesterStatement(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
+bool RunTesterStatement(
+    QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
 {
     if (!query.prepare(statement)) {
         *error = DatabaseErrorText(query.lastError());
@@ -370,7 +375,8 @@ namespace
         bool ok = true;
         for (const QString& statement : statements(layout.script)) {
             // The script's own transaction is ours.
-            if (statement.startsWith(QLatin1String("BEGIN TRANSACTION")) || statement.startsWith(QLatin1String("COMMIT")))
+            if (statement.startsWith(QLatin1String("BEGIN TRANSACTION"))
+                || statement.startsWith(QLatin1String("COMMIT")))
                 continue;
             if (!(ok = runOn(query, statement, {}, error)))
                 break;
@@ -407,20 +413,22 @@ std::unique_ptr<TesterWriter> TesterWriter::Open(const QString& path, const Test
         QString error;
         if (!writer->Begin(temporary, true)) {
             error = writer->Error();
-        } else if (!buildNewFile(QSqlDatabase::database(writer->m_connection, false), layout, extraRows, &error)) {
+        } else if (!buildNewFile(
+                       QSqlDatabase::database(writer->m_connection, false), layout, extraRows, &error)) {
             writer->Fail(error);
         } else {
             writer->m_path = path;
             return writer;
         }
-        *problem = QStringLiteral("Nie można utworzyć bazy danych testera %1: %2\n%3").arg(layout.name, path, error);
+        *problem = LoadStrOfText("Nie można utworzyć bazy danych testera %1: %2\n%3")
+                       .arg(layout.name, path, error);
         return nullptr;
     }
     if (!TesterFile::Check(path, layout, problem))
         return nullptr;
     std::unique_ptr<TesterWriter> writer(new TesterWriter);
     if (!writer->Begin(path)) {
-        *problem = QStringLiteral("Nie można otworzyć pliku do zapisu: %1\n%2").arg(path, writer->Error());
+        *problem = LoadStrOfText("Nie można otworzyć pliku do zapisu: %1\n%2").arg(path, writer->Error());
         return nullptr;
     }
     return writer;
@@ -477,7 +485,8 @@ FileStatement* TesterWriter::Run(const QString& statement, const QVariantList& v
     // tester file is always SQLite, so they run on the file's own handle.
     std::unique_ptr<FileStatement>& kept = m_statements[statement];
     if (!kept) {
-        kept = std::make_unique<FileStatement>(FileStatement::Handle(QSqlDatabase::database(m_connection, false)), statement);
+        kept = std::make_unique<FileStatement>(
+            FileStatement::Handle(QSqlDatabase::database(m_connection, false)), statement);
         if (!kept->Valid()) {
             Fail(kept->Error());
             m_statements.erase(statement);
@@ -562,8 +571,9 @@ bool TesterWriter::Commit()
     db.close();
     m_open = false;
     if (!m_temporary.isEmpty()) {
-        if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0) {
-            Fail(QStringLiteral("Nie można zapisać pliku: %1").arg(m_path));
+        if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData())
+            != 0) {
+            Fail(LoadStrOfText("Nie można zapisać pliku: %1").arg(m_path));
             QFile::remove(m_temporary);
             m_temporary.clear();
             return false;
@@ -578,7 +588,8 @@ std::unique_ptr<TesterWriter> OpenSt755Database(const QString& path, QString* pr
     return TesterWriter::Open(path, St755Layout(), {}, problem);
 }
 
-std::unique_ptr<TesterWriter> OpenPat450Database(const QString& path, const TSettings& settings, QString* problem)
+std::unique_ptr<TesterWriter> OpenPat450Database(
+    const QString& path, const TSettings& settings, QString* problem)
 {
     // The maker's details stand in when the settings name no company.
     const bool own = !settings.CompanyName.isEmpty();
@@ -586,7 +597,8 @@ std::unique_ptr<TesterWriter> OpenPat450Database(const QString& path, const TSet
         { QStringLiteral("Name"), own ? settings.CompanyName : QStringLiteral("BRINDLEWERK") },
         { QStringLiteral("Postcode"), own ? settings.CompanyPostCode : QStringLiteral("80-180") },
         { QStringLiteral("Address1"), own ? settings.CompanyStreet : QStringLiteral("ul. Kartuska 214") },
-        { QStringLiteral("Address3"), own ? settings.CompanyTown : QStringLiteral("Gdańsk") },
+        { QStringLiteral("Address3"),
+            own ? settings.CompanyTown : QStringLiteral("Gdańsk") }, // untranslated: an address
         { QStringLiteral("ContactNo"), own ? settings.CompanyTaxNumber : QStringLiteral("+48 58 320 00 00") },
         { QStringLiteral("LabelText"), QStringLiteral("VORLIX+") },
     };

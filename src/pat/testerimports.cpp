@@ -55,7 +55,8 @@ bool ListSt755(TesterDb& db, std::vector<St755Listing>* rows)
                        "SELECT Ergebnisse.Ergebnisse_Index, Ergebnisse.Ergebnisse_Datum, Geraete.Geraete_ID, "
                        "Geraete.Geraete_SN, Kunden.Kunden_Name, Kunden.Kunden_Index, Geraete.Geraete_Index "
                        "FROM Ergebnisse LEFT JOIN Geraete ON Ergebnisse.Ergebnisse_Geraete_Index = "
-                       "Geraete.Geraete_Index LEFT JOIN Kunden ON Geraete.Geraete_Kunden_Index = Kunden.Kunden_Index "
+                       "Geraete.Geraete_Index LEFT JOIN Kunden ON Geraete.Geraete_Kunden_Index = "
+                       "Kunden.Kunden_Index "
                        "ORDER BY Ergebnisse.Ergebnisse_Datum, Ergebnisse.Ergebnisse_Index"),
             {}, &read))
         return false;
@@ -100,12 +101,13 @@ int St755Plan(TesterDb& db, const St755Listing& listed, const TSettings& setting
 
     static const QStringList columns { "Ergebnisse_Pruefablauf", "Ergebnisse_Pruefablauf_getestet",
         "Ergebnisse_RSL_mw_rsl_peak", "Ergebnisse_RSL_gw_rsl", "Ergebnisse_RISO_mw_riso_peak",
-        "Ergebnisse_RISO_gw_riso_prim_pe", "Ergebnisse_RISO_mw_riso_peak_sek_pe", "Ergebnisse_RISO_gw_riso_sek_pe",
-        "Ergebnisse_RISO_mw_riso_peak_prim_sek", "Ergebnisse_RISO_gw_riso_prim_sek", "Ergebnisse_FM_mw_ifehler_peak",
-        "Ergebnisse_FM_gw_ifehler", "Ergebnisse_IB_mw_ib_peak", "Ergebnisse_IB_gw_ib_rms",
-        "Ergebnisse_IABL_mw_iabl_peak", "Ergebnisse_IABL_gw_iabl_ac", "Ergebnisse_IABL_mw_ifehler_peak",
-        "Ergebnisse_KM_mw_rleitung_peak", "Ergebnisse_KM_gw_rleitung", "Ergebnisse_Pelv_mw_upe_peak",
-        "Ergebnisse_Pelv_gw_upelv", "Ergebnisse_FM_mw_ufunkt", "Ergebnisse_FM_mw_ifunkt", "Ergebnisse_FM_mw_pfunkt" };
+        "Ergebnisse_RISO_gw_riso_prim_pe", "Ergebnisse_RISO_mw_riso_peak_sek_pe",
+        "Ergebnisse_RISO_gw_riso_sek_pe", "Ergebnisse_RISO_mw_riso_peak_prim_sek",
+        "Ergebnisse_RISO_gw_riso_prim_sek", "Ergebnisse_FM_mw_ifehler_peak", "Ergebnisse_FM_gw_ifehler",
+        "Ergebnisse_IB_mw_ib_peak", "Ergebnisse_IB_gw_ib_rms", "Ergebnisse_IABL_mw_iabl_peak",
+        "Ergebnisse_IABL_gw_iabl_ac", "Ergebnisse_IABL_mw_ifehler_peak", "Ergebnisse_KM_mw_rleitung_peak",
+        "Ergebnisse_KM_gw_rleitung", "Ergebnisse_Pelv_mw_upe_peak", "Ergebnisse_Pelv_gw_upelv",
+        "Ergebnisse_FM_mw_ufunkt", "Ergebnisse_FM_mw_ifunkt", "Ergebnisse_FM_mw_pfunkt" };
     std::vector<TesterRow> read;
     if (!db.Select(QStringLiteral("SELECT %1 FROM Ergebnisse WHERE Ergebnisse_Index = ?")
                        .arg(columns.join(QStringLiteral(", "))),
@@ -116,7 +118,9 @@ int St755Plan(TesterDb& db, const St755Listing& listed, const TSettings& setting
     if (read.size() != 1)
         return 0;
     const TesterRow& r = read.front();
-    auto at = [&r](const char* name, int decimals) { return reading(r.value(columns.indexOf(QLatin1String(name))), decimals); };
+    auto at = [&r](const char* name, int decimals) {
+        return reading(r.value(columns.indexOf(QLatin1String(name))), decimals);
+    };
     const qint64 sequence = r.value(0).toLongLong();
     const qint64 tested = r.value(1).toLongLong();
     const QString yes = settings.ResultYes;
@@ -144,10 +148,11 @@ int St755Plan(TesterDb& db, const St755Listing& listed, const TSettings& setting
     if (bit(tested, 4))
         measured(21790, "Ergebnisse_RISO_mw_riso_peak", "Ergebnisse_RISO_gw_riso_prim_pe", 3, "Mohm", ">=");
     if (bit(tested, 30))
-        measured(21800, "Ergebnisse_RISO_mw_riso_peak_sek_pe", "Ergebnisse_RISO_gw_riso_sek_pe", 3, "Mohm", ">=");
-    if (bit(tested, 31))
         measured(
-            21810, "Ergebnisse_RISO_mw_riso_peak_prim_sek", "Ergebnisse_RISO_gw_riso_prim_sek", 3, "Mohm", ">=");
+            21800, "Ergebnisse_RISO_mw_riso_peak_sek_pe", "Ergebnisse_RISO_gw_riso_sek_pe", 3, "Mohm", ">=");
+    if (bit(tested, 31))
+        measured(21810, "Ergebnisse_RISO_mw_riso_peak_prim_sek", "Ergebnisse_RISO_gw_riso_prim_sek", 3,
+            "Mohm", ">=");
     if (bit(sequence, 5) || bit(sequence, 6) || bit(sequence, 7) || bit(sequence, 8)
         || (bit(sequence, 17) && bit(sequence, 21)))
         measured(21820, "Ergebnisse_FM_mw_ifehler_peak", "Ergebnisse_FM_gw_ifehler", 3, "mA", "<=");
@@ -179,8 +184,8 @@ int St755Plan(TesterDb& db, const St755Listing& listed, const TSettings& setting
 
 QStringList Pat450ImportTables()
 {
-    return { QStringLiteral("Client"), QStringLiteral("Location"), QStringLiteral("Asset"), QStringLiteral("TestGroup"),
-        QStringLiteral("TestResult"), QStringLiteral("IndividualTestResult"),
+    return { QStringLiteral("Client"), QStringLiteral("Location"), QStringLiteral("Asset"),
+        QStringLiteral("TestGroup"), QStringLiteral("TestResult"), QStringLiteral("IndividualTestResult"),
         QStringLiteral("IndividualTestSpecification"), QStringLiteral("CurrentParameters") };
 }
 
@@ -214,6 +219,7 @@ bool ListPat450(TesterDb& db, std::vector<Pat450Listing>* rows)
     return true;
 }
 
+// untranslated from here: the names are written into the protocol's rows
 QString IndividualTestName(int index, int subtype)
 {
     switch (index) {
@@ -226,7 +232,8 @@ QString IndividualTestName(int index, int subtype)
     case 3:
         return QStringLiteral("Ciągłość");
     case 4:
-        return subtype == 2 ? QStringLiteral("Rezystancja izolacji 500V") : QStringLiteral("Rezystancja izolacji");
+        return subtype == 2 ? QStringLiteral("Rezystancja izolacji 500V")
+                            : QStringLiteral("Rezystancja izolacji");
     case 5:
         return subtype == 1 ? QStringLiteral("Prąd upływu różnicowy")
             : subtype == 2  ? QStringLiteral("Prąd upływu dotykowy")
@@ -242,6 +249,7 @@ QString IndividualTestName(int index, int subtype)
         return QStringLiteral("Inny pomiar");
     }
 }
+// untranslated to here
 
 double MeggerValue(const QString& text)
 {
@@ -259,7 +267,8 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
     std::vector<TesterRow> read;
     plan->customer.id_txt = listed.clientId;
     plan->customer.firm = listed.clientId;
-    if (!db.Select(QStringLiteral("SELECT Address1, Address2, Address3, Postcode FROM Client WHERE ClientIndex = ?"),
+    if (!db.Select(
+            QStringLiteral("SELECT Address1, Address2, Address3, Postcode FROM Client WHERE ClientIndex = ?"),
             { listed.clientIndex }, &read)) {
         *error = db.Error();
         return -1;
@@ -275,9 +284,10 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
     plan->object.id_txt = listed.assetId;
     plan->object.description = listed.assetId;
     plan->object.type = 1;
-    if (!db.Select(QStringLiteral("SELECT Asset.Description, Asset.SerialNumber, Asset.RoomId, Asset.RetestFrequency, "
-                                  "Location.Address1 FROM Asset LEFT JOIN Location ON Asset.LocationIndex = "
-                                  "Location.LocationIndex WHERE Asset.AssetIndex = ?"),
+    if (!db.Select(QStringLiteral(
+                       "SELECT Asset.Description, Asset.SerialNumber, Asset.RoomId, Asset.RetestFrequency, "
+                       "Location.Address1 FROM Asset LEFT JOIN Location ON Asset.LocationIndex = "
+                       "Location.LocationIndex WHERE Asset.AssetIndex = ?"),
             { listed.assetIndex }, &read)) {
         *error = db.Error();
         return -1;
@@ -328,16 +338,18 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
         *error = db.Error();
         return -1;
     }
+    // untranslated from here: notes stored with the row
     static const char* const visualFaults[] = { "Uszkodzona obudowa", "Uszkodzona wtyczka sieciowa",
         "Uszkodzony przewód sieciowy", "Uszkodzony wyłączonik załącz/wyłącz", "Wpływ środowiska",
         "Nieodpowiednie użytkowanie", "Inne uszkodzenie" };
+    // untranslated to here
     QStringList notes;
     QString userNote;
     for (const TesterRow& r : read) {
         const int index = r.value(0).toInt();
         const int subtype = r.value(1).toInt();
         if (!r.value(6).toBool()) {
-            plan->notRead << IndividualTestName(index, subtype);
+            plan->notRead << LoadStrOfText(IndividualTestName(index, subtype));
             continue;
         }
         const qint64 faults = r.value(2).toLongLong();

@@ -1,6 +1,7 @@
 #include "pat/testersnapshot.h"
 
 #include "base/dataset/sqlsupport.h"
+#include "shell/messages.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -61,13 +62,14 @@ std::unique_ptr<TesterSnapshot> TesterSnapshot::Load(
         while (ok && query.next())
             columns.append(query.value(0).toString());
         if (ok && columns.isEmpty()) {
-            error = QStringLiteral("Brak tabeli %1").arg(table);
+            error = LoadStrOfText("Brak tabeli %1").arg(table);
             ok = false;
         }
         if (!ok)
             break;
-        if (!TesterFile::Read(path, QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table),
-                {}, &rows, problem))
+        if (!TesterFile::Read(path,
+                QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table), {}, &rows,
+                problem))
             return nullptr;
         ok = exec(query, QStringLiteral("DELETE FROM %1").arg(table), {}, &error);
         QStringList marks;
@@ -97,13 +99,14 @@ std::unique_ptr<TesterSnapshot> TesterSnapshot::Load(
         ok = false;
     }
     if (!ok) {
-        *problem = QStringLiteral("Nie można odczytać pliku testera %1: %2").arg(path, error);
+        *problem = LoadStrOfText("Nie można odczytać pliku testera %1: %2").arg(path, error);
         return nullptr;
     }
     return snapshot;
 }
 
-bool TesterSnapshot::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
+bool TesterSnapshot::Select(
+    const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
 {
     rows->clear();
     if (Failed())
@@ -128,13 +131,13 @@ bool TesterSnapshot::Select(const QString& statement, const QVariantList& values
 
 qint64 TesterSnapshot::Insert(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return -1;
 }
 
 bool TesterSnapshot::Exec(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return false;
 }
 

@@ -5,8 +5,8 @@
 #include "database/database.h"
 #include "shell/messages.h"
 
-#include <QSqlQuery>
 #include <QScopedValueRollback>
+#include <QSqlQuery>
 
 namespace vorlix
 {
@@ -76,7 +76,7 @@ void TDataTransfers::OpenTransfers()
         return;
     if (!transfers->Active()) {
         if (!transfers->Open())
-            Report(QStringLiteral("Nie można odczytać listy transferów."), transfers->LastError());
+            Report(LoadStrOfText("Nie można odczytać listy transferów."), transfers->LastError());
         return; // opening lands on the first row, the newest transfer
     }
     transfers->First();
@@ -244,7 +244,7 @@ bool TDataTransfers::PostRow(SqlDataSet& ds)
         QScopedValueRollback<bool> own(m_ownWrite, true);
         if (!ds.Post()) {
             ds.Cancel();
-            m_writeError = QStringLiteral("Zapis wiersza tabeli %1 został odrzucony").arg(ds.UpdateTable());
+            m_writeError = LoadStrOfText("Zapis wiersza tabeli %1 został odrzucony").arg(ds.UpdateTable());
         }
     }
     if (m_writeError.isEmpty())
@@ -362,7 +362,7 @@ void TDataTransfers::transfersBeforeDelete(DataSet&)
             transaction.Rollback();
     }
     if (!error.isEmpty()) {
-        Report(QStringLiteral("Nie można usunąć transferu. Baza danych pozostała bez zmian."), error);
+        Report(LoadStrOfText("Nie można usunąć transferu. Baza danych pozostała bez zmian."), error);
         DataSet::Abort();
     }
     m_deletedInDatabase = true;
@@ -387,12 +387,12 @@ bool TDataTransfers::BeginBatch(QString* error)
         return false;
     };
     if (m_batch)
-        return fail(QStringLiteral("Poprzedni zapis transferu nie został zakończony"));
+        return fail(LoadStrOfText("Poprzedni zapis transferu nie został zakończony"));
     if (!m_dataProt.Connected())
-        return fail(QStringLiteral("Brak połączenia z bazą danych"));
+        return fail(LoadStrOfText("Brak połączenia z bazą danych"));
     for (SqlDataSet* ds : { transfers, transfers_struct, transfers_values })
         if (ds->Active() && !ds->CheckBrowseMode())
-            return fail(QStringLiteral("Zmiana wiersza została odrzucona"));
+            return fail(LoadStrOfText("Zmiana wiersza została odrzucona"));
     auto batch = std::make_unique<Batch>(m_dataProt.Connection());
     if (!batch->transaction.Active())
         return fail(batch->transaction.LastError());

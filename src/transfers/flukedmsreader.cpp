@@ -2,6 +2,7 @@
 // per stored result. Insulation results become Riso at test voltage Uiso;
 // any other value stays as text in the description.
 
+#include "shell/messages.h"
 #include "transfers/meterfileformat.h"
 #include "transfers/meterfilereader.h"
 #include "transfers/readerutils.h"
@@ -29,7 +30,7 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
         const int at = table.ColumnOf(QLatin1String(name));
         if (at < 0) {
             *problem = { options.titleLine,
-                QStringLiteral("To nie jest plik w formacie \"%1\": brak kolumny \"%2\" w wierszu %3.")
+                LoadStrOfText("To nie jest plik w formacie \"%1\": brak kolumny \"%2\" w wierszu %3.")
                     .arg(MeterFileFormatName(FlukeDmsCsvFile), QLatin1String(name))
                     .arg(options.titleLine) };
             return false;

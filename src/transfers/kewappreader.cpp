@@ -89,9 +89,11 @@ bool ReadKewAppCsv(const QByteArray& bytes, const QString&, TransferFile* file, 
 
     // The position keeps a level's number on a line that leaves its cell empty.
     MeterStructLevel position(3);
+    // untranslated from here: level names stored with the transfer
     position.SetName(0, QStringLiteral("Rozdzielnica"));
     position.SetName(1, QStringLiteral("Obwód"));
     position.SetName(2, QStringLiteral("Gniazdo"));
+    // untranslated to here
     for (const QStringList& row : table.rows) {
         ValueData reading;
         reading.Description = JoinKewDescription(CellAt(row, Function), CellAt(row, Autotest),

@@ -4,6 +4,7 @@
 // measurements reach them, each with its level index in B.
 
 #include "base/xlsreader.h"
+#include "shell/messages.h"
 #include "transfers/meterfilereader.h"
 #include "transfers/readerutils.h"
 
@@ -151,7 +152,8 @@ namespace
                 setKind(reading, 14, "UZIOM");
                 reading.Re = c.Value("T", "Re");
             } else {
-                reading.Description += QStringLiteral(" - typ pomiaru nieobsługiwany");
+                reading.Description
+                    += QStringLiteral(" - typ pomiaru nieobsługiwany"); // untranslated: stored reading
             }
             if (!c["J"].isEmpty())
                 reading.Description = c["J"];
@@ -174,7 +176,7 @@ namespace
                 level = row ? ReadStructLevelFromRow(levelText, CellAt(row->cells, Col("A")), m_node) : -1;
                 if (level < 0) {
                     problem->line = row ? row->row : 2;
-                    problem->text = QStringLiteral(
+                    problem->text = LoadStrOfText(
                         "W arkuszu \"Sheet2\" w wierszu %1 poziom \"%2\" nie jest liczbą całkowitą od 0 do 2")
                                         .arg(problem->line)
                                         .arg(levelText);
@@ -246,15 +248,15 @@ bool ReadMacrotestZst(const QString& path, const QString&, TransferFile* file, R
     QTemporaryDir folder;
     if (!folder.isValid()) {
         problem->text
-            = QStringLiteral("Nie można utworzyć folderu tymczasowego: %1").arg(folder.errorString());
+            = LoadStrOfText("Nie można utworzyć folderu tymczasowego: %1").arg(folder.errorString());
         return false;
     }
     const QString workbook = UnzipDataEntry(path, folder.path(), QStringLiteral("Data"), &problem->text);
     if (workbook.isEmpty())
         return false;
     if (!isBiffWorkbook(workbook)) {
-        problem->text = QStringLiteral("Plik \"Data\" w archiwum nie jest skoroszytem programu Excel 97-2003 "
-                                       "(.xls), którego oczekiwano.");
+        problem->text = LoadStrOfText("Plik \"Data\" w archiwum nie jest skoroszytem programu Excel 97-2003 "
+                                      "(.xls), którego oczekiwano.");
         return false;
     }
     // The structure first, so that the measurements are built while the child

@@ -1,6 +1,7 @@
 #include "transfers/meterfileformat.h"
 
 #include "base/csvreader.h"
+#include "shell/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ namespace
     const QString DmsHeader = QStringLiteral("FileComment");
     const QString Fluke1623Header
         = QStringLiteral("Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error Status");
+    // untranslated from here: the column titles the testers write into their files
     const QString Pat10Header = tabbed({ "Lp.", "Bank", "Komórka", "Type", "Ocena", "Visual", "RPE", "IRPE",
         "Limit", "t", "RISO", "UISO", "LIMIT", "t", "ISUB", "Limit", "t" });
     const QString FlukeConnectPl = tabbed({ "Data rejestracji", "Level A", "Description level A", "Level B",
@@ -36,6 +38,7 @@ namespace
         "Primary Measurement", "Sub Measurement 1", "Sub Measurement 2", "Sub Measurement 3",
         "Sub Measurement 4", "Sub Measurement 5", "Sub Measurement 6", "Remark", "Notes", "Asset",
         "Work Order", "User ID", "Model Number", "Tool Name", "Serial Number" });
+    // untranslated to here
 
     struct FilterEntry {
         const char* name;
@@ -43,6 +46,7 @@ namespace
         int format;
     };
     // In the dialog's order; the entries do not follow the format numbers.
+    // The names are translated where they are shown.
     const FilterEntry FilterEntries[] = {
         { "Pliki programu Metrel ES Manager", "*.padfx", MetrelEsManagerFile },
         { "Fluke 1664FC DMS CSV eksport", "*.csv", FlukeDmsCsvFile },
@@ -99,7 +103,7 @@ bool DetectMeterFileFormat(const QString& path, int* format, QString* language, 
         return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
+        *error = LoadStrOfText("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
         return false;
     }
     const QString text = DecodeText(file.read(MaxCsvBytes));
@@ -115,7 +119,7 @@ QString MeterFileFilter()
 {
     QStringList entries;
     for (const FilterEntry& e : FilterEntries)
-        entries << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(e.name), QLatin1String(e.patterns));
+        entries << QStringLiteral("%1 (%2)").arg(LoadStrOfText(e.name), QLatin1String(e.patterns));
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -129,7 +133,7 @@ QString MeterFileFormatName(int format)
 {
     for (const FilterEntry& e : FilterEntries)
         if (e.format == format)
-            return QString::fromUtf8(e.name);
+            return LoadStrOfText(e.name);
     return QString::number(format);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/prompt.h"
 #include "database/database.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfileformat.h"
@@ -45,7 +46,7 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
         const QString start = path.isEmpty() ? m_settings.ImportFilesDir : path;
         int entry = -1;
         const QString chosen = prompt.openFileNameAndFilter(
-            QStringLiteral("Import danych pomiarowych"), start, MeterFileFilter(), &entry);
+            LoadStrOfText("Import danych pomiarowych"), start, MeterFileFilter(), &entry);
         if (chosen.isEmpty())
             return NoMeterFileFormat;
         path = chosen;
@@ -59,7 +60,7 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
                 return NoMeterFileFormat;
             }
             if (format == NoMeterFileFormat) {
-                prompt.warning(QStringLiteral("Nie rozpoznano formatu pliku %1.").arg(path));
+                prompt.warning(LoadStrOfText("Nie rozpoznano formatu pliku %1.").arg(path));
                 return NoMeterFileFormat;
             }
         }
@@ -76,7 +77,7 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
             imported = MetrelImport(path);
         else
             prompt.warning(
-                QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
+                LoadStrOfText("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
                     .arg(MeterFileFormatName(format)));
     } else {
         imported = ReadMeterFile(m_transfers, m_readers, path, format, language, Progress) >= 0;

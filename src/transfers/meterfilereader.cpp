@@ -2,6 +2,7 @@
 
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
+#include "shell/messages.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfileformat.h"
 
@@ -51,11 +52,11 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     const TransferPathParser* pathParser = readers.TransferPathReader(format);
     if (!parser && !pathParser) {
         prompt.warning(
-            QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
+            LoadStrOfText("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
                 .arg(MeterFileFormatName(format)));
         return -1;
     }
-    const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
+    const QString notImported = LoadStrOfText("Nie zaimportowano pliku %1.").arg(path);
 
     // Header, nodes and readings: one transaction, begun with the first
     // reading and kept only when the whole file was read.
@@ -112,7 +113,7 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
         }
         if (input.size() > MaxCsvBytes) {
             prompt.error(notImported,
-                QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                LoadStrOfText("Plik jest za duży do zaimportowania (ponad %1 MB)")
                     .arg(MaxCsvBytes / (1024 * 1024)));
             return -1;
         }
@@ -135,11 +136,12 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
         return -1;
     }
     if (!store.CommitBatch(&error)) {
-        prompt.error(notImported + QStringLiteral(" Baza danych pozostała bez zmian."), error);
+        prompt.error(
+            LoadStrOfText("Nie zaimportowano pliku %1. Baza danych pozostała bez zmian.").arg(path), error);
         return -1;
     }
     if (file.countMessage)
-        prompt.information(QStringLiteral("Licza zaimportowanych pomiarów: %1").arg(file.records));
+        prompt.information(LoadStrOfText("Licza zaimportowanych pomiarów: %1").arg(file.records));
     return stored;
 }
 

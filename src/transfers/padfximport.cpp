@@ -3,6 +3,7 @@
 #include "base/prompt.h"
 #include "base/xmlfault.h"
 #include "meters/meterstructlevel.h"
+#include "shell/messages.h"
 #include "transfers/datatransfers.h"
 #include "transfers/readerutils.h"
 
@@ -69,18 +70,18 @@ namespace
     {
         QFile file(xmlPath);
         if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(xmlPath, file.errorString());
+            *error = LoadStrOfText("Nie można odczytać pliku %1: %2").arg(xmlPath, file.errorString());
             return false;
         }
         if (file.size() > MaxPadfxXmlBytes) {
-            *error = QStringLiteral("Plik \"%1\" jest za duży (ponad %2 MB).")
+            *error = LoadStrOfText("Plik \"%1\" jest za duży (ponad %2 MB).")
                          .arg(EntryName)
                          .arg(MaxPadfxXmlBytes / (1024 * 1024));
             return false;
         }
         *document = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(xmlPath, file.errorString());
+            *error = LoadStrOfText("Nie można odczytać pliku %1: %2").arg(xmlPath, file.errorString());
             return false;
         }
         return true;
@@ -90,7 +91,8 @@ namespace
     {
         const std::string_view text(bytes.constData(), size_t(bytes.size()));
         qsizetype count = 0;
-        for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        for (size_t at = text.find(part); at != std::string_view::npos;
+             at = text.find(part, at + part.size()))
             ++count;
         return count;
     }
@@ -123,7 +125,7 @@ namespace
             if (!why.isEmpty())
                 xml.raiseError(why);
             const XmlFault fault = DescribeXmlFault(xml);
-            *error = QStringLiteral("Plik \"%1\" nie jest poprawnym dokumentem XML: %2.")
+            *error = LoadStrOfText("Plik \"%1\" nie jest poprawnym dokumentem XML: %2.")
                          .arg(EntryName, fault.text);
             if (detail)
                 *detail = fault.detail;
@@ -143,13 +145,13 @@ namespace
         while (!xml.atEnd()) {
             switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
-                return fail(QStringLiteral("dokument z deklaracją DTD nie jest czytany"));
+                return fail(LoadStrOfText("dokument z deklaracją DTD nie jest czytany"));
             case QXmlStreamReader::EntityReference:
-                return fail(QStringLiteral("nieznana encja \"%1\"").arg(xml.name().toString()));
+                return fail(LoadStrOfText("nieznana encja \"%1\"").arg(xml.name().toString()));
             case QXmlStreamReader::StartElement: {
                 const int depth = int(counts.size());
                 if (depth >= MaxXmlDepth)
-                    return fail(QStringLiteral("zbyt głęboko zagnieżdżone elementy"));
+                    return fail(LoadStrOfText("zbyt głęboko zagnieżdżone elementy"));
                 const int position = depth > 0 ? counts.back()++ : 0;
                 counts.push_back(0);
                 haveRoot = true;
@@ -198,7 +200,7 @@ namespace
         if (xml.hasError())
             return fail({});
         if (!haveRoot)
-            return fail(QStringLiteral("brak elementu głównego"));
+            return fail(LoadStrOfText("brak elementu głównego"));
         return true;
     }
 
@@ -283,8 +285,8 @@ namespace
         }
         if (count == 0 || decimals == 0)
             return std::nullopt;
-        static constexpr double powers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
-            1e13, 1e14, 1e15 };
+        static constexpr double powers[]
+            = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
         // Both exact in a double, so the quotient is the double nearest the
         // decimal, as the general reader gives it.
         return decimals > 0 ? double(digits) / powers[decimals] : double(digits);
@@ -352,8 +354,8 @@ namespace
                 return;
             const std::optional<QString> id = so.Attribute(u"Id");
             if (!id) {
-                m_problem = QStringLiteral("W pliku %1 obiekt \"SO\" (pozycja %2 w \"Data\") nie ma atrybutu "
-                                           "\"Id\".")
+                m_problem = LoadStrOfText("W pliku %1 obiekt \"SO\" (pozycja %2 w \"Data\") nie ma atrybutu "
+                                          "\"Id\".")
                                 .arg(m_path)
                                 .arg(so.position + 1);
                 return;
@@ -386,7 +388,7 @@ namespace
         bool Finish(const XmlElement* header, const XmlElement* instruments, QString* problem)
         {
             if (!IsDatabase()) {
-                *problem = QStringLiteral(
+                *problem = LoadStrOfText(
                     "Plik %1 nie jest bazą programu Metrel ES Manager: jego dokument ma element "
                     "główny \"%2\" zamiast \"Database\".")
                                .arg(m_path, m_rootName);
@@ -404,7 +406,7 @@ namespace
             for (PadfxNode& node : m_file->nodes) {
                 node.description = m_names.value(node.id, node.id);
                 if (node.description == QLatin1String("-1"))
-                    node.description = QStringLiteral("Wyniki pomiarów");
+                    node.description = QStringLiteral("Wyniki pomiarów"); // untranslated: stored node name
             }
             return true;
         }
@@ -416,21 +418,28 @@ namespace
             QString& information = m_file->information;
             if (header) {
                 description = QStringLiteral("Plik bazy: ") + m_path;
-                information = infoText("Plik bazy: ") + m_path;
+                information = infoText(QT_TRANSLATE_NOOP("vorlix::TMetrelInDlg", "Plik bazy: ")) + m_path;
                 if (const XmlElement* creator = header->Child(u"FileCreator")) {
                     description += QStringLiteral(", Baza utworzona przez: ") + creator->text;
-                    information += QLatin1Char('\n') + infoText("Baza utworzona przez: ") + creator->text;
+                    information += QLatin1Char('\n')
+                        + infoText(QT_TRANSLATE_NOOP("vorlix::TMetrelInDlg", "Baza utworzona przez: "))
+                        + creator->text;
                 }
                 if (const XmlElement* saved = header->Child(u"LastSavedDate"))
-                    information += QLatin1Char('\n') + infoText("Data zapisu: ") + saved->text;
+                    information += QLatin1Char('\n')
+                        + infoText(QT_TRANSLATE_NOOP("vorlix::TMetrelInDlg", "Data zapisu: ")) + saved->text;
                 if (const XmlElement* owner = header->Child(u"FileOwner")) {
-                    description += QStringLiteral(", Właściciel bazy: ") + owner->text;
-                    information += QLatin1Char('\n') + infoText("Właściciel bazy: ") + owner->text;
+                    description
+                        += QStringLiteral(", Właściciel bazy: ") + owner->text; // untranslated: stored
+                    information += QLatin1Char('\n')
+                        + infoText(QT_TRANSLATE_NOOP("vorlix::TMetrelInDlg", "Właściciel bazy: "))
+                        + owner->text;
                 }
             }
             if (instruments) {
                 description += QStringLiteral(", Mierniki: ");
-                information += QLatin1Char('\n') + infoText("Mierniki: ");
+                information
+                    += QLatin1Char('\n') + infoText(QT_TRANSLATE_NOOP("vorlix::TMetrelInDlg", "Mierniki: "));
                 for (size_t k = 0; k < instruments->children.size(); ++k) {
                     const XmlElement& i = instruments->children[k];
                     if (i.name != QLatin1String("I"))
@@ -448,7 +457,8 @@ namespace
 
         // The first result (or parameter) numbered n that has a value;
         // m_problem set when one met has no "Id".
-        std::optional<NodeData> FindResult(const XmlElement& m, QStringView container, QStringView itemName, int n)
+        std::optional<NodeData> FindResult(
+            const XmlElement& m, QStringView container, QStringView itemName, int n)
         {
             const XmlElement* c = m.Child(container);
             if (!c)
@@ -459,8 +469,8 @@ namespace
                 const std::optional<QString> id = item.Attribute(u"Id");
                 if (!id) {
                     if (m_problem.isEmpty())
-                        m_problem = QStringLiteral("W pliku %1 element \"%2\" pomiaru obiektu \"%3\" nie ma "
-                                                   "atrybutu \"Id\".")
+                        m_problem = LoadStrOfText("W pliku %1 element \"%2\" pomiaru obiektu \"%3\" nie ma "
+                                                  "atrybutu \"Id\".")
                                         .arg(m_path, itemName.toString(), m_object);
                     return std::nullopt;
                 }
@@ -487,7 +497,8 @@ namespace
 
         // The same few texts for thousands of readings: made once, shared.
         template <class Make>
-        static const QString& Shared(std::vector<std::pair<const char*, QString>>& made, const char* key, Make make)
+        static const QString& Shared(
+            std::vector<std::pair<const char*, QString>>& made, const char* key, Make make)
         {
             for (const auto& [known, text] : made)
                 if (std::strcmp(known, key) == 0)
@@ -497,8 +508,7 @@ namespace
         // The object's name and the measurement's suffix.
         const QString& Described(const char* suffix)
         {
-            return Shared(
-                m_descriptions, suffix, [&] { return m_object + QString::fromUtf8(suffix); });
+            return Shared(m_descriptions, suffix, [&] { return m_object + QString::fromUtf8(suffix); });
         }
         const QString& Title(const char* title)
         {
@@ -553,14 +563,18 @@ namespace
             case 94: {
                 const int n = mid == 94 ? 253 : 21;
                 const auto r = R(m, n);
-                titled(" / CIĄGŁ", r, mid == 7 ? "Pomiar RLO" : mid == 9 ? "Pomiar RCONT" : "Pomiar RPE");
+                titled(" / CIĄGŁ", r,
+                    mid == 7       ? "Pomiar RLO"
+                        : mid == 9 ? "Pomiar RCONT"
+                                   : "Pomiar RPE"); // untranslated: stored
                 reading.R = ValueOf(r);
                 break;
             }
             case 15:
             case 16: {
                 const auto r205 = R(m, 205);
-                titled(" / PĘTLA", r205, mid == 15 ? "Pomiar Zs LOOP" : "Pomiar Zs RCD");
+                titled(
+                    " / PĘTLA", r205, mid == 15 ? "Pomiar Zs LOOP" : "Pomiar Zs RCD"); // untranslated: stored
                 reading.Zs = ValueOf(r205);
                 reading.Ik = ValueOf(R(m, 34));
                 break;
@@ -610,7 +624,8 @@ namespace
                 return !Failed();
             default:
                 reading.Description = m_object;
-                reading.Notes = QStringLiteral("Funkcja nieobsługiwana ") + midText;
+                reading.Notes
+                    = QStringLiteral("Funkcja nieobsługiwana ") + midText; // untranslated: stored reading
                 break;
             }
             if (Failed())
@@ -757,7 +772,7 @@ bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString
     file->start = QDateTime::currentDateTime();
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        *problem = QStringLiteral("Nie można utworzyć folderu tymczasowego: %1").arg(folder.errorString());
+        *problem = LoadStrOfText("Nie można utworzyć folderu tymczasowego: %1").arg(folder.errorString());
         return false;
     }
     const QString xmlPath = ExtractDataSource(path, folder.path(), problem);
@@ -768,7 +783,7 @@ bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString
     // Most measurements make one reading.
     PadfxStream stream(path, mode, file, loaded ? countOf(document, "<MID>") : 0);
     if (!loaded || !ReadXmlElements(document, stream, problem, detail)) {
-        *problem = QStringLiteral("Plik %1: %2").arg(path, *problem);
+        *problem = LoadStrOfText("Plik %1: %2").arg(path, *problem);
         // What was read before the fault is not kept.
         const QDateTime start = file->start;
         *file = PadfxFile();
@@ -804,7 +819,7 @@ bool StorePadfxFile(TDataTransfers& store, const PadfxFile& file, QString* error
 bool ImportPadfxFile(TDataTransfers& store, const QString& path)
 {
     Prompt& prompt = Prompt::current();
-    const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
+    const QString notImported = LoadStrOfText("Nie zaimportowano pliku %1.").arg(path);
     PadfxFile file;
     QString problem, detail;
     if (!ReadPadfxFile(path, PadfxMode::Import, &file, &problem, &detail)) {
@@ -813,17 +828,18 @@ bool ImportPadfxFile(TDataTransfers& store, const QString& path)
         return false;
     }
     if (!file.hasData) {
-        prompt.warning(notImported, QStringLiteral("Baza nie zawiera danych instalacji (element \"Data\")."));
+        prompt.warning(notImported, LoadStrOfText("Baza nie zawiera danych instalacji (element \"Data\")."));
         return false;
     }
     QString error;
     if (!StorePadfxFile(store, file, &error)) {
-        prompt.error(notImported + QStringLiteral(" Baza danych pozostała bez zmian."), error);
+        prompt.error(
+            LoadStrOfText("Nie zaimportowano pliku %1. Baza danych pozostała bez zmian.").arg(path), error);
         return false;
     }
     if (!file.duplicateIds.isEmpty())
-        prompt.information(QStringLiteral("W pliku %1 kilka obiektów ma ten sam identyfikator (%2). Obiekty "
-                                          "podrzędne podłączono do pierwszego z nich.")
+        prompt.information(LoadStrOfText("W pliku %1 kilka obiektów ma ten sam identyfikator (%2). Obiekty "
+                                         "podrzędne podłączono do pierwszego z nich.")
                                .arg(path, file.duplicateIds.join(QStringLiteral(", "))));
     return true;
 }

@@ -80,14 +80,14 @@ namespace
         {
             m_id = m_dataProt.AddNewProtocol(22, -1, -1, date, -1, -1);
             if (m_id <= 0) {
-                *error = QStringLiteral("Nie udało się dodać nowego protokołu.");
+                *error = LoadStrOfText("Nie udało się dodać nowego protokołu.");
                 return false;
             }
             m_data = std::make_unique<TPData>(m_dataProt, m_settings);
             m_data->ProtId = m_id;
             m_data->QuietMode = true;
             if (!m_data->OpenProtocol(true)) {
-                *error = QStringLiteral("Nie można otworzyć protokołu.");
+                *error = LoadStrOfText("Nie można otworzyć protokołu.");
                 return false;
             }
             const int root = m_data->AddStructNode(LoadStr(21910), StructNodeType::Root, -1, -1, 0, 0, 0);
@@ -104,7 +104,9 @@ namespace
         bool Appliance(const QStringList& f, bool perAppliance, const QString& fileName, int months)
         {
             TPData& data = *m_data;
+            // untranslated from here: written into the protocol
             const QString label = QStringLiteral("Urządzenie ") + f[BANK] + QLatin1Char('/') + f[KOMORKA];
+            // untranslated to here
             for (const Pat10Row& row :
                 Pat10Rows(f, !perAppliance, m_settings.ResultYes, m_settings.ResultNo, &m_passed))
                 data.AppendCalculatedLine(
@@ -125,7 +127,8 @@ namespace
                 if (next.RecordCount() == 0 ? !next.Append() : !next.Edit())
                     return false;
                 next.FieldByName(QStringLiteral("next_date")).SetValue(measured.addMonths(months));
-                next.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
+                next.FieldByName(QStringLiteral("description"))
+                    .SetValue(QStringLiteral("Nie później niż")); // untranslated: stored
                 if (!next.Post())
                     return false;
                 m_nextMonths = months;
@@ -200,15 +203,17 @@ bool ReadPat10Lines(
     std::vector<QStringView> texts;
     for (qsizetype from = 0;;) {
         qsizetype end = from;
-        while (end < decoded.size() && decoded.at(end) != QLatin1Char('\r') && decoded.at(end) != QLatin1Char('\n'))
+        while (end < decoded.size() && decoded.at(end) != QLatin1Char('\r')
+            && decoded.at(end) != QLatin1Char('\n'))
             ++end;
         texts.push_back(QStringView(decoded).mid(from, end - from));
         if (end == decoded.size())
             break;
-        from = end + (decoded.at(end) == QLatin1Char('\r') && end + 1 < decoded.size()
-                             && decoded.at(end + 1) == QLatin1Char('\n')
-                         ? 2
-                         : 1);
+        from = end
+            + (decoded.at(end) == QLatin1Char('\r') && end + 1 < decoded.size()
+                        && decoded.at(end + 1) == QLatin1Char('\n')
+                    ? 2
+                    : 1);
     }
     for (int i = 1; i < int(texts.size()); ++i) {
         const QStringView text = texts[size_t(i)];
@@ -230,7 +235,7 @@ bool ReadPat10Lines(
         }
         if (fields.size() > Pat10Fields) {
             *problem = { i + 1,
-                QStringLiteral("Wiersz %1 ma %2 pól, a plik PAT-10 ma ich %3.")
+                LoadStrOfText("Wiersz %1 ma %2 pól, a plik PAT-10 ma ich %3.")
                     .arg(i + 1)
                     .arg(fields.size())
                     .arg(Pat10Fields) };
@@ -241,7 +246,7 @@ bool ReadPat10Lines(
         bool passed = true;
         if (Pat10Rows(fields, false, {}, {}, &passed).empty()) {
             *problem = { i + 1,
-                QStringLiteral("Wiersz %1 nie zawiera żadnego wyniku badania (oględzin, pomiaru ani oceny).")
+                LoadStrOfText("Wiersz %1 nie zawiera żadnego wyniku badania (oględzin, pomiaru ani oceny).")
                     .arg(i + 1) };
             break;
         }
@@ -258,6 +263,7 @@ bool ReadPat10Lines(
 std::vector<Pat10Row> Pat10Rows(
     const QStringList& f, bool withHeading, const QString& resultYes, const QString& resultNo, bool* passed)
 {
+    // untranslated from here: the rows are written into the protocol as the tester names them
     std::vector<Pat10Row> rows;
     if (withHeading)
         rows.push_back({ QStringLiteral("Urządzenie ") + f[BANK] + QLatin1Char('/') + f[KOMORKA], -1, -1, {},
@@ -311,13 +317,14 @@ std::vector<Pat10Row> Pat10Rows(
     if (verdict != QLatin1String("PASS") && !notMeasured(verdict))
         *passed = false;
     return rows;
+    // untranslated to here
 }
 
 QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QString& path,
     const std::function<bool(int done, int total)>& progress)
 {
     Prompt& prompt = Prompt::current();
-    const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
+    const QString notImported = LoadStrOfText("Nie zaimportowano pliku %1.").arg(path);
     QFile input(path);
     if (!input.open(QIODevice::ReadOnly)) {
         prompt.error(notImported, input.errorString());
@@ -325,7 +332,7 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
     }
     if (input.size() > MaxCsvBytes) {
         prompt.error(notImported,
-            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+            LoadStrOfText("Plik jest za duży do zaimportowania (ponad %1 MB)")
                 .arg(MaxCsvBytes / (1024 * 1024)));
         return {};
     }
@@ -338,14 +345,14 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
     }
     if (rows.empty()) {
         prompt.warning(notImported,
-            QStringLiteral("Plik nie zawiera żadnego urządzenia: poza wierszem z nazwami "
-                           "kolumn nie ma w nim wierszy z wynikami badań."));
+            LoadStrOfText("Plik nie zawiera żadnego urządzenia: poza wierszem z nazwami "
+                          "kolumn nie ma w nim wierszy z wynikami badań."));
         return {};
     }
     const bool perAppliance
         = prompt.ask(Prompt::Icon::Question,
-              QStringLiteral("Dane z tego pliku zostaną zaimportowane do kartoteki protkołów.\n"
-                             "Czy chczesz importować pomiary jako oddzielne protkoły?"),
+              LoadStrOfText("Dane z tego pliku zostaną zaimportowane do kartoteki protkołów.\n"
+                            "Czy chczesz importować pomiary jako oddzielne protkoły?"),
               Prompt::Yes | Prompt::No, Prompt::Yes)
         == Prompt::Yes;
     if (!dataProt.Connected() || (!dataProt.protlist_sql->Active() && !dataProt.protlist_sql->Open())) {
@@ -377,22 +384,22 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
             else if (ParseDateTimeOrToday(date, f[TIMESTAMP]))
                 readDates.insert(f[TIMESTAMP], date);
             else
-                notes << QStringLiteral("Wiersz %1: nieczytelna data badania \"%2\", przyjęto dzisiejszą.")
+                notes << LoadStrOfText("Wiersz %1: nieczytelna data badania \"%2\", przyjęto dzisiejszą.")
                              .arg(lines[i])
                              .arg(f[TIMESTAMP]);
             int months = ProtocolFiller::NoMonths;
             if (const double retest = ParseValueWithUnit(f[RETEST]); retest >= 0)
                 months = int(std::trunc(retest));
             else
-                notes << QStringLiteral("Wiersz %1: nieczytelny okres do następnego badania \"%2\", bez daty "
-                                        "następnego badania.")
+                notes << LoadStrOfText("Wiersz %1: nieczytelny okres do następnego badania \"%2\", bez daty "
+                                       "następnego badania.")
                              .arg(lines[i])
                              .arg(f[RETEST]);
             try {
                 if ((perAppliance || !filler.Open()) && !filler.Start(date, &failure))
                     break;
                 if (!filler.Appliance(f, perAppliance, fileName, months)) {
-                    failure = QStringLiteral("Nie można zapisać urządzenia z wiersza %1.").arg(lines[i]);
+                    failure = LoadStrOfText("Nie można zapisać urządzenia z wiersza %1.").arg(lines[i]);
                     break;
                 }
             } catch (const DataSetError& e) {
@@ -403,7 +410,7 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
             if (perAppliance || last) {
                 const int id = filler.Id();
                 if (!filler.Finish()) {
-                    failure = QStringLiteral("Nie udało się zapisać protokołu.");
+                    failure = LoadStrOfText("Nie udało się zapisać protokołu.");
                     break;
                 }
                 made << QString::number(id);
@@ -421,11 +428,11 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
         dataProt.ReopenAndLocate(*dataProt.protlist_sql, QStringLiteral("id"));
     if (!failure.isEmpty()) {
         prompt.error(
-            QStringLiteral("Import pliku %1 został przerwany. Zaimportowane protokoły: %2.")
-                .arg(fileName, made.isEmpty() ? QStringLiteral("brak") : ProtocolNumbers(dataProt, made)),
+            LoadStrOfText("Import pliku %1 został przerwany. Zaimportowane protokoły: %2.")
+                .arg(fileName, made.isEmpty() ? LoadStrOfText("brak") : ProtocolNumbers(dataProt, made)),
             failure);
     } else if (!notes.isEmpty() && !made.isEmpty()) {
-        prompt.information(QStringLiteral("Plik %1 zaimportowano z uwagami:\n").arg(fileName)
+        prompt.information(LoadStrOfText("Plik %1 zaimportowano z uwagami:").arg(fileName) + QLatin1Char('\n')
             + notes.join(QLatin1Char('\n')));
     }
     return made;

@@ -3,6 +3,7 @@
 #include "base/dataset/dataset.h"
 #include "base/datetext.h"
 #include "base/zipentry.h"
+#include "shell/messages.h"
 #include "transfers/meterfileformat.h"
 
 #include <QDir>
@@ -207,7 +208,7 @@ QString JoinKewDescription(const QString& function, const QString& autotest, con
         if (!part->isEmpty())
             add(*part);
     if (swapFlag != QLatin1String("No"))
-        add(QStringLiteral("Odwrócone przewody L-N"));
+        add(QStringLiteral("Odwrócone przewody L-N")); // untranslated: stored description
     if (!faultVoltageLimit.isEmpty())
         add(QStringLiteral("Ud=") + faultVoltageLimit);
     return result;
@@ -251,8 +252,8 @@ bool ParseDateTimeOrToday(QDateTime& result, const QString& text)
 
 int ReadStructLevelFromRow(const DataSet& row, MeterStructLevel& position)
 {
-    return ReadStructLevelFromRow(
-        row.FieldByName(QStringLiteral("B")).AsString(), row.FieldByName(QStringLiteral("A")).AsString(), position);
+    return ReadStructLevelFromRow(row.FieldByName(QStringLiteral("B")).AsString(),
+        row.FieldByName(QStringLiteral("A")).AsString(), position);
 }
 
 int ReadStructLevelFromRow(const QString& levelText, const QString& name, MeterStructLevel& position)
@@ -278,8 +279,9 @@ QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, con
     const QString target = QDir(targetDir).filePath(QFileInfo(entryName).fileName());
     // A file of this read alone, removed with its folder: it is not synced to disk.
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
-        text = QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
+        || !out.flush()) {
+        text = LoadStrOfText("Nie można zapisać pliku %1: %2").arg(target, out.errorString());
         return {};
     }
     return target;
@@ -302,7 +304,7 @@ bool ReadFormatCsv(const QByteArray& bytes, const CsvOptions& options, const QSt
         return read;
     const int line = qMax(1, options.titleLine);
     *problem = { line,
-        QStringLiteral("To nie jest plik w formacie \"%1\": wiersz %2 powinien zawierać tytuły kolumn %3.")
+        LoadStrOfText("To nie jest plik w formacie \"%1\": wiersz %2 powinien zawierać tytuły kolumn %3.")
             .arg(MeterFileFormatName(format))
             .arg(line)
             .arg(titles.join(QStringLiteral(", "))) };

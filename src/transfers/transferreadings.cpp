@@ -1,5 +1,6 @@
 // Readings and the memory nodes above them, as the readers store them.
 
+#include "shell/messages.h"
 #include "transfers/datatransfers.h"
 #include "transfers/transferbatch.h"
 
@@ -19,11 +20,15 @@ namespace
         return std::isfinite(value) && value >= 0;
     }
 
-    const QString RootDescription = QStringLiteral("Wyniki pomiarów");
+    const QString RootDescription = QStringLiteral("Wyniki pomiarów"); // untranslated: stored node name
 
     QString levelsKey(const std::array<int, 4>& numbers)
     {
-        return QStringLiteral("L|%1|%2|%3|%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
+        return QStringLiteral("L|%1|%2|%3|%4")
+            .arg(numbers[0])
+            .arg(numbers[1])
+            .arg(numbers[2])
+            .arg(numbers[3]);
     }
 
 } // namespace
@@ -34,7 +39,7 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
     ControlsOff off(ds);
     try {
         if (!ds.Append()) {
-            Report(QStringLiteral("Nie można dodać odczytu do transferu"));
+            Report(LoadStrOfText("Nie można dodać odczytu do transferu"));
             return;
         }
         ds.FieldByName(QStringLiteral("type_id")).SetValue(reading.Kind);
@@ -48,9 +53,9 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
             ds.FieldByName(QStringLiteral("notes")).SetValue(reading.Notes);
         if (reading.IdRef > 0)
             ds.FieldByName(QStringLiteral("id_ref")).SetValue(reading.IdRef);
-        static const QString levelColumns[4] = { QStringLiteral("struct_level1_num"),
-            QStringLiteral("struct_level2_num"), QStringLiteral("struct_level3_num"),
-            QStringLiteral("struct_level4_num") };
+        static const QString levelColumns[4]
+            = { QStringLiteral("struct_level1_num"), QStringLiteral("struct_level2_num"),
+                  QStringLiteral("struct_level3_num"), QStringLiteral("struct_level4_num") };
         for (int level = 1; level <= 4; ++level)
             if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
                 ds.FieldByName(levelColumns[level - 1]).SetValue(position.GetNumber(level - 1));
@@ -73,7 +78,8 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
 void TDataTransfers::AddBatchReading(const ValueData& reading, const MeterStructLevel& position)
 {
     if (m_batch && m_batch->file)
-        InsertReadingRow(reading, position, { reading.Kind, reading.Kind >= 0 ? reading.KindSymbol : QString() });
+        InsertReadingRow(
+            reading, position, { reading.Kind, reading.Kind >= 0 ? reading.KindSymbol : QString() });
     else
         AddReading(reading, position);
 }
@@ -104,8 +110,8 @@ bool TDataTransfers::InsertReadingRow(
         for (const auto& raw : reading.RawValues())
             columns << QLatin1String(raw.first);
         if (m_batch->file) {
-            m_batch->fileReadings
-                = std::make_unique<FileRowInserter>(m_batch->file, QStringLiteral("transfers_values"), columns);
+            m_batch->fileReadings = std::make_unique<FileRowInserter>(
+                m_batch->file, QStringLiteral("transfers_values"), columns);
         } else {
             m_batch->insertReadingPrepared = q.prepare(
                 QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)")
@@ -227,15 +233,16 @@ int TDataTransfers::InsertBatchRow(std::unique_ptr<FileRowInserter>& fileRows, Q
         // keeps other writers out until its end.
         if (m_batch->nextNodeId <= 0) {
             QString error;
-            m_batch->nextNodeId = FileRowInserter::NextKey(m_batch->file, QStringLiteral("transfers_struct"), &error);
+            m_batch->nextNodeId
+                = FileRowInserter::NextKey(m_batch->file, QStringLiteral("transfers_struct"), &error);
             if (m_batch->nextNodeId <= 0) {
                 Report(error);
                 return -1;
             }
         }
         if (!fileRows)
-            fileRows = std::make_unique<FileRowInserter>(
-                m_batch->file, QStringLiteral("transfers_struct"), QStringList { QStringLiteral("id") } + columns);
+            fileRows = std::make_unique<FileRowInserter>(m_batch->file, QStringLiteral("transfers_struct"),
+                QStringList { QStringLiteral("id") } + columns);
         const qint64 id = m_batch->nextNodeId++;
         fileRows->Set(0, id);
         for (int i = 0; i < row.size(); ++i)
@@ -248,9 +255,10 @@ int TDataTransfers::InsertBatchRow(std::unique_ptr<FileRowInserter>& fileRows, Q
         return int(id);
     }
     if (!prepared) {
-        prepared = q.prepare(QStringLiteral("INSERT INTO transfers_struct (%1) VALUES (%2) RETURNING id")
-                .arg(columns.join(QStringLiteral(", ")),
-                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+        prepared
+            = q.prepare(QStringLiteral("INSERT INTO transfers_struct (%1) VALUES (%2) RETURNING id")
+                            .arg(columns.join(QStringLiteral(", ")),
+                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
         if (!prepared) {
             Report(DatabaseErrorText(q.lastError()));
             return -1;
@@ -351,7 +359,8 @@ int TDataTransfers::FindStructNodeAt(const std::array<int, 4>& numbers)
 int TDataTransfers::AddTypedStructNode(
     int parentId, const MeterStructLevel& position, int levelIndex, const QString& name, int idRef)
 {
-    // Columns after transfer_id, parent_node_id: level1_num, level1_type ... level4_type, type, description, id_ref.
+    // Columns after transfer_id, parent_node_id: level1_num, level1_type ... level4_type, type, description,
+    // id_ref.
     std::array<int, 4> numbers {};
     QVariantList values;
     for (int j = 0; j < 4; ++j) {
@@ -377,8 +386,8 @@ int TDataTransfers::AddTypedStructNode(
             QStringLiteral("level2_type"), QStringLiteral("level3_num"), QStringLiteral("level3_type"),
             QStringLiteral("level4_num"), QStringLiteral("level4_type"), QStringLiteral("type"),
             QStringLiteral("description"), QStringLiteral("id_ref") };
-        id = InsertBatchRow(
-            m_batch->fileTypedNodes, m_batch->insertTypedNode, m_batch->insertTypedNodePrepared, columns, row);
+        id = InsertBatchRow(m_batch->fileTypedNodes, m_batch->insertTypedNode,
+            m_batch->insertTypedNodePrepared, columns, row);
         if (id < 0)
             return -1;
     } else {

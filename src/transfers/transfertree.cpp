@@ -75,13 +75,14 @@ RawValueTitles RawValueTitlesOf(int typeId)
     switch (typeId) {
     case 6:
     case 7:
-        return titles({ "Unom", "Uiso", "R1", "R2", "R3", "R", "T1", "T2", "T3" }, "V,V,MOhm,MOhm,MOhm,Ohm,s,s,s");
+        return titles(
+            { "Unom", "Uiso", "R1", "R2", "R3", "R", "T1", "T2", "T3" }, "V,V,MOhm,MOhm,MOhm,Ohm,s,s,s");
     case 9:
-        return titles({ "ta 0.5xIdn sin+", "ta 0.5xIdn sin-", "ta 1xIdn sin+", "ta 1xIdn sin-", "ta 2xIdn sin+",
-                           "ta 2xIdn sin-", "ta 5xIdn sin+", "ta 5xIdn sin-", "ta 0.5xIdn Pulse+",
-                           "ta 0.5xIdn Pulse-", "ta 1xIdn Pulse+", "ta 1xIdn Pulse-", "ta 2xIdn Pulse+",
-                           "ta 2xIdn Pulse-", "ta 5xIdn Pulse+", "ta 5xIdn Pulse-", "Ia sin+", "Ia sin-",
-                           "Ia Pulse+", "Ia Pulse-" },
+        return titles(
+            { "ta 0.5xIdn sin+", "ta 0.5xIdn sin-", "ta 1xIdn sin+", "ta 1xIdn sin-", "ta 2xIdn sin+",
+                "ta 2xIdn sin-", "ta 5xIdn sin+", "ta 5xIdn sin-", "ta 0.5xIdn Pulse+", "ta 0.5xIdn Pulse-",
+                "ta 1xIdn Pulse+", "ta 1xIdn Pulse-", "ta 2xIdn Pulse+", "ta 2xIdn Pulse-", "ta 5xIdn Pulse+",
+                "ta 5xIdn Pulse-", "Ia sin+", "Ia sin-", "Ia Pulse+", "Ia Pulse-" },
             "ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,ms,mA,mA,mA,mA");
     case 10:
         return titles({ "Idn", "Ul", "Ub", "Re", "Ia sin+", "Ia sin-", "ta 1xIdn sin+", "ta 1xIdn sin-" },
@@ -118,7 +119,7 @@ bool TDataTransfers::LoadStructTree(QStandardItemModel& tree)
                           "level4_num, id"))
         && (query.bindValue(QStringLiteral(":TransferID"), transferId), query.exec());
     if (!read) {
-        Report(QStringLiteral("Nie można odczytać struktury transferu."), query.lastError().text());
+        Report(LoadStrOfText("Nie można odczytać struktury transferu."), query.lastError().text());
         return false;
     }
     std::vector<Node> nodes;

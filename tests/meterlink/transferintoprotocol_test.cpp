@@ -4,6 +4,7 @@
 
 #include "meterlink/transferintoprotocol.h"
 #include "protocoltest.h"
+#include "shell/messages.h"
 #include "transfers/datatransfers.h"
 #include "verdictcheck.h"
 
@@ -44,9 +45,10 @@ namespace
         }
         int node(int transferId, int parent, int level1, const QString& description, int idRef = -1)
         {
-            return sql(QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, "
-                                      "level2_num, level3_num, level4_num, description, id_ref) VALUES (:t, "
-                                      ":p, :l, 0, 0, 0, :d, :r) RETURNING id"),
+            return sql(
+                QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, "
+                               "level2_num, level3_num, level4_num, description, id_ref) VALUES (:t, "
+                               ":p, :l, 0, 0, 0, :d, :r) RETURNING id"),
                 { { "t", transferId }, { "p", parent }, { "l", level1 }, { "d", description },
                     { "r", idRef > 0 ? QVariant(idRef) : QVariant() } })
                 .toInt();
@@ -55,8 +57,9 @@ namespace
         int reading(int transferId, int kind, int level1, const QString& description,
             const QVariantMap& values = {}, int idRef = -1)
         {
-            QString columns = QStringLiteral("transfer_id, type_id, description, symbol, struct_level1_num, "
-                                             "struct_level2_num, struct_level3_num, struct_level4_num, id_ref");
+            QString columns
+                = QStringLiteral("transfer_id, type_id, description, symbol, struct_level1_num, "
+                                 "struct_level2_num, struct_level3_num, struct_level4_num, id_ref");
             QString marks = QStringLiteral(":t, :k, :d, :s, :l, 0, 0, 0, :r");
             QVariantMap params { { "t", transferId }, { "k", kind }, { "d", description },
                 { "s", QStringLiteral("S-") + description }, { "l", level1 },
@@ -133,8 +136,9 @@ namespace
         }
         QString nodesOf(int p)
         {
-            return rows(QStringLiteral("SELECT id, type, description, sort, parent_node_id, parent_node_type FROM "
-                                       "prot_struct WHERE prot_id = :p ORDER BY id"),
+            return rows(
+                QStringLiteral("SELECT id, type, description, sort, parent_node_id, parent_node_type FROM "
+                               "prot_struct WHERE prot_id = :p ORDER BY id"),
                 { { "p", p } })
                 .join(QLatin1Char('\n'));
         }
@@ -154,10 +158,11 @@ namespace
         EXPECT_TRUE(outcome.added);
         EXPECT_EQ(outcome.rows, 2);
         const int p = outcome.protocolId;
-        const QStringList nodes = rows(
-            QStringLiteral("SELECT id, type, description, sort, parent_node_id, parent_node_type, node_id FROM "
-                           "prot_struct WHERE prot_id = :p ORDER BY id"),
-            { { "p", p } });
+        const QStringList nodes
+            = rows(QStringLiteral(
+                       "SELECT id, type, description, sort, parent_node_id, parent_node_type, node_id FROM "
+                       "prot_struct WHERE prot_id = :p ORDER BY id"),
+                { { "p", p } });
         ASSERT_EQ(nodes.size(), 5) << nodes.join('\n').toStdString();
         const QString root = nodes[0].section('|', 0, 0);
         const QString a = nodes[1].section('|', 0, 0);
@@ -169,22 +174,26 @@ namespace
         EXPECT_EQ(nodes[3].section('|', 1, 5), rcd + a + QStringLiteral("|1002"));
         EXPECT_EQ(nodes[4].section('|', 1, 5), rcd + b + QStringLiteral("|1002"));
 
-        const QStringList values = rows(QStringLiteral("SELECT struct_id, type_id, lp, lp_txt, symbol, circuit, "
-                                                       "value1, value2, value3, value4, value8, isgroup FROM "
-                                                       "m_values WHERE p_id = :p ORDER BY id"),
-            { { "p", p } });
+        const QStringList values
+            = rows(QStringLiteral("SELECT struct_id, type_id, lp, lp_txt, symbol, circuit, "
+                                  "value1, value2, value3, value4, value8, isgroup FROM "
+                                  "m_values WHERE p_id = :p ORDER BY id"),
+                { { "p", p } });
         ASSERT_EQ(values.size(), 2);
         EXPECT_EQ(values[0], a + QStringLiteral("|5|10000|1|S-Obwód A|Obwód A|30|21|25|1.2|0|0"));
         EXPECT_EQ(values[1], b + QStringLiteral("|5|20000|2|S-Obwód B|Obwód B|30|21|25|1.2|0|0"));
         // Verdicts come from the table's recalculation.
-        for (const QString& r : rows(QStringLiteral("SELECT result FROM m_values WHERE p_id = :p"), { { "p", p } }))
+        for (const QString& r :
+            rows(QStringLiteral("SELECT result FROM m_values WHERE p_id = :p"), { { "p", p } }))
             EXPECT_FALSE(r == QStringLiteral("-") || r.isEmpty());
 
-        EXPECT_EQ(rows(QStringLiteral("SELECT id_ref FROM transfers_struct WHERE transfer_id = :t ORDER BY id"),
-                      { { "t", t } }),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT id_ref FROM transfers_struct WHERE transfer_id = :t ORDER BY id"),
+                { { "t", t } }),
             (QStringList { root, a, b }));
-        EXPECT_TRUE(one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", t } })
-                        .endsWith(QStringLiteral(": Przetwarzanie transferu w protokół") + QString::number(p)));
+        EXPECT_TRUE(one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"),
+            { { "t",
+                t } }).endsWith(QStringLiteral(": Przetwarzanie transferu w protokół") + QString::number(p)));
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM login_lockings")), "0");
         EXPECT_TRUE(prompt.log().isEmpty()) << prompt.log().join('\n').toStdString();
     }
@@ -201,9 +210,10 @@ namespace
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p AND type = 1000"),
                       { { "p", protId } }),
             "1");
-        EXPECT_EQ(rows(QStringLiteral("SELECT lp, lp_txt FROM m_values WHERE p_id = :p AND lp_txt IS NOT NULL "
-                                      "AND symbol LIKE 'S-%' ORDER BY lp"),
-                      { { "p", protId } }),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT lp, lp_txt FROM m_values WHERE p_id = :p AND lp_txt IS NOT NULL "
+                                "AND symbol LIKE 'S-%' ORDER BY lp"),
+                { { "p", protId } }),
             (QStringList { "40000|4", "50000|5" }));
 
         // The note names the protocol: No leaves everything as it is.
@@ -223,10 +233,11 @@ namespace
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p AND type = 1002"),
                       { { "p", protId } }),
             "2");
-        EXPECT_EQ(rows(QStringLiteral("SELECT struct_id, lp_txt FROM m_values WHERE p_id = :p AND symbol LIKE "
-                                      "'S-%' ORDER BY lp"),
-                      { { "p", protId } })
-                      .mid(2),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT struct_id, lp_txt FROM m_values WHERE p_id = :p AND symbol LIKE "
+                                "'S-%' ORDER BY lp"),
+                { { "p", protId } })
+                .mid(2),
             (QStringList { "-|6", "-|7" }));
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p AND type = 5 AND "
                                      "parent_node_id = :r"),
@@ -238,15 +249,17 @@ namespace
     // row in its container; one tied to another protocol's row becomes a new row.
     TEST_P(TransferInto, ExportedProtocolCompletesItsRows)
     {
-        const QString seeded = one(QStringLiteral("SELECT MIN(id) FROM m_values WHERE p_id = :p AND type_id = 4"),
-            { { "p", protId } });
-        const int other = sql(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter) VALUES ('8', 1, "
-                                             "4) RETURNING id"))
-                              .toInt();
-        const int foreign = sql(QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, isgroup) VALUES (:p, 4, "
-                                               "10000, 0) RETURNING id"),
-            { { "p", other } })
-                                .toInt();
+        const QString seeded
+            = one(QStringLiteral("SELECT MIN(id) FROM m_values WHERE p_id = :p AND type_id = 4"),
+                { { "p", protId } });
+        const int other
+            = sql(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter) VALUES ('8', 1, "
+                                 "4) RETURNING id"))
+                  .toInt();
+        const int foreign = sql(
+            QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, isgroup) VALUES (:p, 4, "
+                           "10000, 0) RETURNING id"),
+            { { "p", other } }).toInt();
         sql(QStringLiteral("UPDATE prot SET meas_date = :d WHERE id = :p"),
             { { "d", QDateTime(QDate::currentDate(), QTime(0, 0)) }, { "p", protId } });
         // The row was linked to a device of the user's; the meter measured it with a B breaker.
@@ -258,7 +271,8 @@ namespace
         const int t = transfer(protId);
         const int top = node(t, -1, 0, QStringLiteral("Wyniki pomiarów"), rootId);
         node(t, top, 1, QStringLiteral("Budynek A"), buildingId);
-        const QVariantMap loop { { "Value_Zs", 0.8 }, { "value1", 16 }, { "value2", 0.4 }, { "string1", "TYP_B" } };
+        const QVariantMap loop { { "Value_Zs", 0.8 }, { "value1", 16 }, { "value2", 0.4 },
+            { "string1", "TYP_B" } };
         reading(t, 4, 1, QStringLiteral("Gniazdo"), loop, seeded.toInt());
         reading(t, 4, 1, QStringLiteral("Obcy"), loop, foreign);
         makeCurrent(t);
@@ -269,9 +283,10 @@ namespace
         const auto outcome = step.Process(into(-1, true));
         ASSERT_EQ(outcome.protocolId, protId) << prompt.log().join('\n').toStdString();
         EXPECT_EQ(outcome.rows, 2);
-        EXPECT_EQ(rows(QStringLiteral("SELECT struct_id, circuit, value3, value5, value1, value6 FROM m_values "
-                                      "WHERE id = :id"),
-                      { { "id", seeded } }),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT struct_id, circuit, value3, value5, value1, value6 FROM m_values "
+                                "WHERE id = :id"),
+                { { "id", seeded } }),
             QStringList { QStringLiteral("%1|Gniazdo|0.8|230|16|0.4").arg(buildingId) });
         EXPECT_EQ(rows(QStringLiteral("SELECT string1, ref1, vinteger1, value2 FROM m_values WHERE id = :id"),
                       { { "id", seeded } }),
@@ -279,7 +294,8 @@ namespace
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p AND circuit = 'Obcy'"),
                       { { "p", protId } }),
             "1");
-        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"), { { "p", other } }), "1");
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"), { { "p", other } }), "1");
     }
 
     // Measured more than two months ago: the exported protocol is written
@@ -287,7 +303,8 @@ namespace
     TEST_P(TransferInto, AnOldExportedProtocolAsksFirst)
     {
         sql(QStringLiteral("UPDATE prot SET meas_date = :d WHERE id = :p"),
-            { { "d", QDateTime(QDate::currentDate().addMonths(-2).addDays(-1), QTime(0, 0)) }, { "p", protId } });
+            { { "d", QDateTime(QDate::currentDate().addMonths(-2).addDays(-1), QTime(0, 0)) },
+                { "p", protId } });
         const int t = transfer(protId);
         reading(t, 5, 0, QStringLiteral("RCD"), { { "Value_Idn", 30 } });
         makeCurrent(t);
@@ -350,12 +367,14 @@ namespace
             makeCurrent(t);
             const QString trigger = QStringLiteral("injected");
             if (dialect() == Dialect::File) {
-                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                sql(QStringLiteral(
+                    "CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'injected'); END")
                         .arg(trigger, QLatin1String(c.event), QLatin1String(c.table)));
             } else {
                 sql(QStringLiteral("CREATE OR REPLACE FUNCTION injected() RETURNS trigger AS $$ BEGIN RAISE "
                                    "EXCEPTION 'injected'; END $$ LANGUAGE plpgsql"));
-                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION injected()")
+                sql(QStringLiteral(
+                    "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION injected()")
                         .arg(trigger, QLatin1String(c.event), QLatin1String(c.table)));
             }
             const QStringList before = everything();
@@ -366,8 +385,9 @@ namespace
             EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
             EXPECT_EQ(everything(), before);
             EXPECT_EQ(module->protlist_sql->RecordCount(), listed);
-            sql(dialect() == Dialect::File ? QStringLiteral("DROP TRIGGER injected")
-                                           : QStringLiteral("DROP TRIGGER injected ON %1").arg(QLatin1String(c.table)));
+            sql(dialect() == Dialect::File
+                    ? QStringLiteral("DROP TRIGGER injected")
+                    : QStringLiteral("DROP TRIGGER injected ON %1").arg(QLatin1String(c.table)));
         }
         // Without the triggers the same transfer goes in.
         makeCurrent(t);
@@ -580,7 +600,8 @@ namespace
                         << "kind " << kind << " " << column.toStdString() << " " << value.toStdString();
                 } else if (!value.isEmpty() && !(kind == 6 && column == QLatin1String("value3"))) {
                     // (An earthing row's corrected resistance is its reading times kr, 1 for a new row.)
-                    EXPECT_FALSE(sourceTexts.contains(value)) << "kind " << kind << " " << column.toStdString();
+                    EXPECT_FALSE(sourceTexts.contains(value))
+                        << "kind " << kind << " " << column.toStdString();
                 }
             }
             EXPECT_EQ(q.value(12).toString(), QStringLiteral("S-K%1").arg(kind)) << "kind " << kind;
@@ -592,6 +613,50 @@ namespace
         // The table itself lists exactly those kinds.
         for (int kind = 0; kind <= 40; ++kind)
             EXPECT_EQ(KindColumnCopies(kind).empty(), expected.count(kind) == 0) << "kind " << kind;
+    }
+
+    // The closing question in the language in force, with its counts and the
+    // readings' names as the transfer holds them.
+    TEST(TransferIntoClosing, ReadsInTheLanguageInForce)
+    {
+        struct Restore {
+            ~Restore() { SetCurrentLanguage(Language::Polish); }
+        } restore;
+        TransferIntoProtocol::Outcome done;
+        done.added = true;
+        done.rows = 3;
+        for (int i = 1; i <= 12; ++i)
+            done.withoutKind << QStringLiteral("Obwód %1").arg(i);
+        TransferIntoProtocol::Outcome nothing;
+        const struct {
+            Language language;
+            const char* done;
+            const char* kindless;
+            const char* more;
+            const char* nothing;
+        } languages[] = {
+            { Language::English,
+                "A new protocol was added. The tables were filled with the measurement results.",
+                "Readings without a measurement table kind (12) were not moved into the protocol:",
+                "\n- Obwód 10\n- ... and 2 more\n",
+                "No results were added to the protocol. The transfer holds no readings." },
+            { Language::German,
+                "Ein neues Protokoll wurde angelegt. Die Tabellen wurden mit den Messergebnissen gefüllt.",
+                "Messwerte ohne Messtabellentyp (12) wurden nicht in das Protokoll übernommen:",
+                "\n- Obwód 10\n- ... und 2 weitere\n",
+                "Dem Protokoll wurden keine Ergebnisse hinzugefügt. Die Übertragung enthält keine "
+                "Messwerte." },
+        };
+        for (const auto& l : languages) {
+            SCOPED_TRACE(l.done);
+            SetCurrentLanguage(l.language);
+            const QString text = TransferIntoProtocol::ClosingText(done);
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(l.done))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(l.kindless))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(l.more))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Czy"))) << text.toStdString();
+            EXPECT_EQ(TransferIntoProtocol::ClosingText(nothing), QString::fromUtf8(l.nothing));
+        }
     }
 
 } // namespace

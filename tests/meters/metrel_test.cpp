@@ -5,6 +5,7 @@
 #include "base/scriptedseriallink.h"
 #include "meters/metrel.h"
 #include "scripts.h"
+#include "shell/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -325,8 +326,14 @@ TEST(MetrelStructure, LevelNames)
         { -2, 0, "Typ nr -2" },
         { 23, -1, "Typ nr 23" },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TMetrel::GetLevelName(c.type, c.number), c.name) << c.type << " " << c.number;
+    // Stored with the transfer: the same in every language.
+    for (const Language language : { Language::Polish, Language::English, Language::German }) {
+        SetCurrentLanguage(language);
+        for (const auto& c : cases)
+            EXPECT_EQ(TMetrel::GetLevelName(c.type, c.number), c.name)
+                << c.type << " " << c.number << " " << int(language);
+    }
+    SetCurrentLanguage(Language::Polish);
 }
 
 TEST(MetrelStructure, UploadRecords)
@@ -346,7 +353,8 @@ TEST(MetrelStructure, UploadRecords)
         { "1;2;0;0;", 3, std::nullopt, "", 20, "MAS;1;2;0;0;3;;14" },
         // 30 characters: the id leaves 14 of them; without it 20.
         { "1;0;0;0;", 1, 1234, "Rozdzielnica główna budynku B1", 0, "MAS;1;0;0;0;1;[1234]Rozdzielnica g;00" },
-        { "1;0;0;0;", 1, std::nullopt, "Rozdzielnica główna budynku B1", 0, "MAS;1;0;0;0;1;Rozdzielnica główna ;00" },
+        { "1;0;0;0;", 1, std::nullopt, "Rozdzielnica główna budynku B1", 0,
+            "MAS;1;0;0;0;1;Rozdzielnica główna ;00" },
         // Nothing in a name may end the record or start another command.
         { "1;0;0;0;", 1, 7, "Hala\r\nMCM;\"A\"\t'B'", 0, "MAS;1;0;0;0;1;[7]HalaMCMAB;00" },
         { "1;0;0;0;", 1, 7, QString(QChar(0x2028)) + "x\x1b", 0, "MAS;1;0;0;0;1;[7]x;00" },
@@ -357,5 +365,6 @@ TEST(MetrelStructure, UploadRecords)
     }
     // The record as it goes on the line: the meter's code page, one CR.
     FoundMetrel m(1002);
-    EXPECT_EQ(m.FrameCommand(TMeter::MeterBytes("MAS;1;0;0;0;1;Łódź;00")), "MAS;1;0;0;0;1;\xA3\xF3\x64\x9F;00\r");
+    EXPECT_EQ(
+        m.FrameCommand(TMeter::MeterBytes("MAS;1;0;0;0;1;Łódź;00")), "MAS;1;0;0;0;1;\xA3\xF3\x64\x9F;00\r");
 }

@@ -2,10 +2,11 @@
 
 #include "outsideimport/zelkbuild.h"
 #include "protocol/pdata.h"
+#include "shell/messages.h"
 
 #include "moduletest.h"
-#include "zelktestsupport.h"
 #include "zelkfolders.h"
+#include "zelktestsupport.h"
 
 #include <QTemporaryDir>
 
@@ -70,6 +71,42 @@ protected:
     QStringList log;
     bool stop = false;
 };
+
+// The log in the language in force with the numbers and folders it names; the
+// root of the structure keeps its stored name.
+TEST_P(ZelkBuildTest, TheLogReadsInTheLanguageInForce)
+{
+    struct Restore {
+        ~Restore() { SetCurrentLanguage(Language::Polish); }
+    } restore;
+    const struct {
+        Language language;
+        const char* first;
+        const char* step;
+        const char* none;
+        const char* last;
+    } languages[] = {
+        { Language::English, "Start of the data import from protocol no.: 17/2003",
+            "Importing data: Circuits in a TN-C system...", "No measurements.",
+            "Reading the data finished. Protocol no. 17/2003 was added." },
+        { Language::German, "Beginn des Datenimports aus Protokoll Nr.: 17/2003",
+            "Daten werden importiert: Stromkreise im TN-C-System...", "Keine Messungen.",
+            "Das Einlesen der Daten ist beendet. Protokoll Nr. 17/2003 wurde angelegt." },
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.first);
+        SetCurrentLanguage(l.language);
+        log.clear();
+        ASSERT_GT(build(folder(QStringLiteral("P1"))), 0) << log.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.first(), QString::fromUtf8(l.first));
+        EXPECT_TRUE(log.contains(QString::fromUtf8(l.step))) << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(l.none)));
+        EXPECT_EQ(log.last(), QString::fromUtf8(l.last));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE description = 'Wyniki pomiarów'")),
+        QStringLiteral("2"));
+}
 
 TEST_P(ZelkBuildTest, AFolderWithOnlyItsTitleGivesOneProtocolWithItsRegisters)
 {

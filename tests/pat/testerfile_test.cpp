@@ -3,6 +3,7 @@
 #include "pattestsupport.h"
 
 #include "pat/testerfile.h"
+#include "shell/messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,8 +24,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("tester.db"));
         ExecOnFile(path,
-            { QStringLiteral("CREATE TABLE Client (ClientIndex INTEGER PRIMARY KEY, ClientId TEXT, Rating REAL, "
-                             "Logo BLOB)"),
+            { QStringLiteral(
+                  "CREATE TABLE Client (ClientIndex INTEGER PRIMARY KEY, ClientId TEXT, Rating REAL, "
+                  "Logo BLOB)"),
                 QStringLiteral("INSERT INTO Client VALUES (1, 'K''1', 2.5, x'00ff')"),
                 QStringLiteral("INSERT INTO Client VALUES (2, NULL, NULL, NULL)"),
                 QStringLiteral("INSERT INTO Client VALUES (3, '', -1e300, NULL)") });
@@ -38,8 +40,9 @@ TEST_F(TesterFileTest, RowsComeWithTheirKindsAndNullAsNull)
 {
     std::vector<TesterRow> rows;
     QString problem;
-    ASSERT_TRUE(TesterFile::Read(path, QStringLiteral("SELECT ClientIndex, ClientId, Rating, Logo FROM Client ORDER BY 1"),
-        {}, &rows, &problem))
+    ASSERT_TRUE(TesterFile::Read(path,
+        QStringLiteral("SELECT ClientIndex, ClientId, Rating, Logo FROM Client ORDER BY 1"), {}, &rows,
+        &problem))
         << problem.toStdString();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0].toLongLong(), 1);
@@ -54,7 +57,8 @@ TEST_F(TesterFileTest, RowsComeWithTheirKindsAndNullAsNull)
     EXPECT_DOUBLE_EQ(rows[2][2].toDouble(), -1e300);
 
     // Values are bound, never pasted: a code with quotes and a NULL.
-    ASSERT_TRUE(TesterFile::Read(path, QStringLiteral("SELECT ClientIndex FROM Client WHERE ClientId = ? OR ClientId IS ?"),
+    ASSERT_TRUE(TesterFile::Read(path,
+        QStringLiteral("SELECT ClientIndex FROM Client WHERE ClientId = ? OR ClientId IS ?"),
         { QStringLiteral("K'1"), QVariant() }, &rows, &problem));
     ASSERT_EQ(rows.size(), 2u);
 }
@@ -105,7 +109,8 @@ TEST_F(TesterFileTest, FilesThatAreNoTesterDatabaseGiveOneProblem)
     EXPECT_TRUE(checkProblem.contains(QStringLiteral("Kunden"))) << checkProblem.toStdString();
     EXPECT_TRUE(checkProblem.contains(QStringLiteral("Benning ST 755")));
     EXPECT_FALSE(TesterFile::Check(text, St755Layout(), &checkProblem));
-    EXPECT_TRUE(TesterFile::Check(path, LayoutOf(QStringLiteral("t"), { QStringLiteral("client") }), &checkProblem))
+    EXPECT_TRUE(
+        TesterFile::Check(path, LayoutOf(QStringLiteral("t"), { QStringLiteral("client") }), &checkProblem))
         << checkProblem.toStdString();
 
     // A reader over such a file keeps its first problem.
@@ -113,6 +118,43 @@ TEST_F(TesterFileTest, FilesThatAreNoTesterDatabaseGiveOneProblem)
     EXPECT_FALSE(reader.Select(QStringLiteral("SELECT * FROM Client"), {}, &rows));
     EXPECT_TRUE(reader.Failed());
     EXPECT_EQ(reader.Insert(QStringLiteral("INSERT INTO Client VALUES (9)"), {}), -1);
+}
+
+// The problems in the language in force, with the path and the tables they name.
+TEST_F(TesterFileTest, ProblemsReadInTheLanguageInForce)
+{
+    struct Restore {
+        ~Restore() { SetCurrentLanguage(Language::Polish); }
+    } restore;
+    const struct {
+        Language language;
+        const char* missing;
+        const char* writes;
+        const char* layout;
+        const char* tables;
+    } languages[] = {
+        { Language::English, "The file does not exist. File name: %1",
+            "The statement would change the tester's file; it was not run.",
+            "The file is not a database of the tester Benning ST 755: %1", "Tables missing: " },
+        { Language::German, "Die Datei existiert nicht. Dateiname: %1",
+            "Die Anweisung würde die Datei des Prüfgeräts ändern; sie wurde nicht ausgeführt.",
+            "Die Datei ist keine Datenbank des Prüfgeräts Benning ST 755: %1", "Fehlende Tabellen: " },
+    };
+    const QString missing = dir.filePath(QStringLiteral("missing.db"));
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.writes);
+        SetCurrentLanguage(l.language);
+        std::vector<TesterRow> rows;
+        QString problem;
+        EXPECT_FALSE(TesterFile::Read(missing, QStringLiteral("SELECT 1"), {}, &rows, &problem));
+        EXPECT_EQ(problem, QString::fromUtf8(l.missing).arg(missing));
+        EXPECT_FALSE(TesterFile::Read(path, QStringLiteral("DROP TABLE Client"), {}, &rows, &problem));
+        EXPECT_EQ(problem, QString::fromUtf8(l.writes));
+        EXPECT_FALSE(TesterFile::Check(path, St755Layout(), &problem));
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(l.layout).arg(path))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(l.tables))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("Kunden")));
+    }
 }
 
 } // namespace

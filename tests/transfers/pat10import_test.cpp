@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "shell/messages.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/pat10import.h"
 #include "transferstest.h"
@@ -267,6 +268,49 @@ TEST_P(Pat10Import, StoppedRunKeepsTheProtocolsSaved)
     }
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct")), "4");
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values")), "10");
+}
+
+TEST_P(Pat10Import, MessagesInTheLanguageInForceRowsAsTheTesterNamesThem)
+{
+    struct Restore {
+        ~Restore() { SetCurrentLanguage(Language::Polish); }
+    } restore;
+    const struct {
+        Language language;
+        const char* refused;
+        const char* question;
+        const char* period;
+        const char* date;
+    } languages[] = {
+        { Language::English, "Row 3 has 26 fields, while a PAT-10 file has 25.",
+            "Do you want to import the measurements as separate protocols?", "Row 3: unreadable period",
+            "Row 4: unreadable test date" },
+        { Language::German, "Zeile 3 hat 26 Felder, eine PAT-10-Datei hat 25.",
+            "Möchten Sie die Messungen als getrennte Protokolle importieren?", "Zeile 3: unlesbarer Zeitraum",
+            "Zeile 4: unlesbares Prüfdatum" },
+    };
+    MeterFileImport import(*module, settings, *store);
+    QStringList shown;
+    import.ShowProtocolList = [&](const QStringList& ids) { shown = ids;
+};
+for (const auto& l : languages) {
+    SCOPED_TRACE(l.question);
+    SetCurrentLanguage(l.language);
+    // The refusal names the file and the numbers it counted.
+    prompt.expectNotice(QString::fromUtf8(l.refused));
+    EXPECT_EQ(import.ImportFileActExecute(TransferFixture("pat10_toolong.txt")), 0);
+    EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("pat10_toolong.txt")));
+
+    prompt.expectAsk(QString::fromUtf8(l.question), Prompt::Yes);
+    prompt.expectNotice(QString::fromUtf8(l.period));
+    EXPECT_EQ(import.ImportFileActExecute(TransferFixture("pat10_three.txt")), 4);
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_TRUE(prompt.log().last().contains(QString::fromUtf8(l.date)));
+    // The rows are written as the tester names them, in any language.
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(results(shown[0]).value(0), "Oględziny zewnętrzne|-|-|-|-|pozytywny|0|22");
+    EXPECT_EQ(nextDates(shown[0]), QStringList({ "2025-01-31 00:00:00|Nie później niż" }));
+}
 }
 
 VORLIX_ON_BOTH_DIALECTS(Pat10Import);

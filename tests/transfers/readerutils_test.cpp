@@ -147,7 +147,9 @@ namespace
 
     TEST(Numbers, DateTimeOrToday)
     {
-        const QDateTime midnight = WallClock(QDate::currentDate());
+        // No date: today's midnight in the zone in force, taken inside each zone
+        // (a zone east of the machine's may already be on the next day).
+        const QDateTime midnight;
         struct Case {
             const char* text;
             QDateTime expected;
@@ -169,12 +171,13 @@ namespace
         };
         for (const char* tz : test::SummerTimeZones) {
             const test::ScopedZone zone(tz);
+            const QDateTime today = WallClock(QDate::currentDate());
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(tz) + " " + c.text);
                 QDateTime result;
                 // Whether the text was a date at all.
-                EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected != midnight);
-                EXPECT_EQ(result, c.expected);
+                EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected.isValid());
+                EXPECT_EQ(result, c.expected.isValid() ? c.expected : today);
             }
         }
     }
