@@ -71,6 +71,17 @@ def code_of(text):
     return "".join(out)
 
 
+def blanked(code):
+    """The code with the insides of its literals blanked: a ';' or '(' in a text ends or opens nothing."""
+
+    def blank(m):
+        t = m.group(0)
+        q = t.index(t[-1])
+        return t[: q + 1] + re.sub(r"[^\n]", " ", t[q + 1 : -1]) + t[-1]
+
+    return re.sub(LITERAL.pattern + r"|'(?:[^'\\\n]|\\.)*'", blank, code)
+
+
 def inside_call(code, start):
     """Whether the literal at start stands in an open translation call."""
     depth = 0
@@ -92,13 +103,14 @@ def inside_call(code, start):
     return False
 
 
-def marked(lines, code, end):
+def marked(lines, bare, end):
     """Whether the statement holding the literal ends on a line marked as untranslated."""
-    line = code.count("\n", 0, end)
+    line = bare.count("\n", 0, end)
+    bare_lines = bare.split("\n")
     for k in range(line, min(line + 8, len(lines))):
         if MARK in lines[k]:
             return True
-        if re.search(r"[;{}]\s*(//.*)?$", lines[k]):
+        if re.search(r"[;{}]\s*$", bare_lines[k]):
             return False
     return False
 
@@ -123,13 +135,14 @@ def main():
             continue
         text = path.read_text(encoding="utf-8")
         code = code_of(text)
+        bare = blanked(code)
         lines = text.split("\n")
         exempt = blocks(lines)
         for m in LITERAL.finditer(code):
             if not POLISH.search(m.group(0)):
                 continue
             line = code.count("\n", 0, m.start()) + 1
-            if line - 1 in exempt or inside_call(code, m.start()) or marked(lines, code, m.end()):
+            if line - 1 in exempt or inside_call(bare, m.start()) or marked(lines, bare, m.end()):
                 continue
             found.append(f"{path}:{line}: {m.group(0)[:90]}")
     for entry in found:
