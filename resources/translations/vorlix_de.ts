@@ -8045,4 +8045,11 @@ taste</translation>
         <translation>Prüfen Sie die Daten und drücken Sie OK, um Ihre Änderungen zu speichern.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TextLimit</name>
+    <message>
+        <source>Tekst jest za długi. Największa liczba znaków w tym polu: %1.</source>
+        <translation>Der Text ist zu lang. Höchstzahl der Zeichen in diesem Feld: %1.</translation>
+    </message>
+</context>
 </TS>

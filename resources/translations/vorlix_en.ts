@@ -8045,4 +8045,11 @@ button</translation>
         <translation>Check the data and press OK to store your changes.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TextLimit</name>
+    <message>
+        <source>Tekst jest za długi. Największa liczba znaków w tym polu: %1.</source>
+        <translation>The text is too long. The most characters this field takes: %1.</translation>
+    </message>
+</context>
 </TS>
