@@ -203,7 +203,10 @@ TEST_P(ObjectFormsTest, CustomerEditorRefusesAnEmptyNameAndAnotherCustomersCode)
     EXPECT_EQ(stored(QStringLiteral("SELECT address FROM customers WHERE id = 2")), QStringLiteral("Polna 1, 90-001 Łódź"));
 }
 
-TEST_P(ObjectFormsTest, CustomerEditorTakesWhatItsColumnsHoldCountedInCharacters)
+// On both dialects: the server counts the column's length itself.
+using CustomerTextTest = ObjectFormsTest;
+
+TEST_P(CustomerTextTest, CustomerEditorTakesWhatItsColumnsHoldCountedInCharacters)
 {
     ASSERT_TRUE(module->customers_sql->Open());
     ASSERT_TRUE(module->customers_sql->Locate(QStringLiteral("id"), 2));
@@ -504,6 +507,7 @@ TEST_P(TwoInspectorsTest, AnOverlappingObjectEditKeepsTheNextDateInStepWithWhatI
 }
 
 INSTANTIATE_TEST_SUITE_P(File, ObjectFormsTest, ::testing::Values(Dialect::File), DialectName);
+VORLIX_ON_BOTH_DIALECTS(CustomerTextTest);
 VORLIX_ON_BOTH_DIALECTS(TwoInspectorsTest);
 
 } // namespace
