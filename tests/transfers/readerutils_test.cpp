@@ -169,12 +169,14 @@ namespace
         };
         for (const char* tz : test::SummerTimeZones) {
             const test::ScopedZone zone(tz);
+            // Today in this zone: near midnight it is another day than where the test began.
+            const QDateTime today = WallClock(QDate::currentDate());
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(tz) + " " + c.text);
                 QDateTime result;
                 // Whether the text was a date at all.
                 EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected != midnight);
-                EXPECT_EQ(result, c.expected);
+                EXPECT_EQ(result, c.expected == midnight ? today : c.expected);
             }
         }
     }
