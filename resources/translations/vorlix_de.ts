@@ -8341,4 +8341,11 @@ taste</translation>
         <translation>Die Datenbank hat die Schlüssel der neuen Zeilen von %1 nicht geliefert</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TextLimit</name>
+    <message>
+        <source>Tekst jest za długi. Największa liczba znaków w tym polu: %1.</source>
+        <translation>Der Text ist zu lang. Höchstzahl der Zeichen in diesem Feld: %1.</translation>
+    </message>
+</context>
 </TS>

@@ -8341,4 +8341,11 @@ button</translation>
         <translation>The database did not return the keys of the new rows of %1</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TextLimit</name>
+    <message>
+        <source>Tekst jest za długi. Największa liczba znaków w tym polu: %1.</source>
+        <translation>The text is too long. The most characters this field takes: %1.</translation>
+    </message>
+</context>
 </TS>

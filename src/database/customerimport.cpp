@@ -5,6 +5,7 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "base/textlength.h"
 #include "base/xlsreader.h"
 #include "database/database.h"
 #include "database/dbquery.h"
@@ -49,7 +50,7 @@ namespace
                 continue;
             const QString value = source->AsString();
             // A longer text would be cut silently on assignment.
-            if (field.DataType() == FieldType::Text && field.Size() > 0 && value.size() > field.Size()) {
+            if (field.DataType() == FieldType::Text && field.Size() > 0 && !FitsChars(value, field.Size())) {
                 *error = tooLongText(source->FieldName(), field.Size());
                 return false;
             }
@@ -156,7 +157,7 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
             if (memoryColumn[size_t(c)] < 0 || row.at(c).isEmpty())
                 continue;
             Field& field = memory.FieldAt(memoryColumn[size_t(c)]);
-            if (row.at(c).size() > field.Size())
+            if (!FitsChars(row.at(c), field.Size()))
                 return refuse(QStringLiteral("Wiersz %1: %2")
                                   .arg(file.lines[r])
                                   .arg(tooLongText(field.FieldName(), field.Size())));

@@ -220,17 +220,20 @@ void TDataProt::StatusTexts(int alarms, const QString& user, const QString& data
 int TDataProt::ConnectDatabase(bool useStored)
 {
     bool stored = useStored;
+    DBOpenChoice shown;
+    shown.connectionType = m_settings.LastConnectionType == 1 ? 1 : 0;
+    shown.file = m_settings.DataFile;
+    shown.server = m_settings.SQLAddress;
+    shown.catalog = m_settings.SQLDatabase;
+    shown.user = m_settings.SQLUser;
+    shown.password = m_settings.SQLPassword;
     for (;;) {
-        DBOpenChoice choice;
-        choice.connectionType = m_settings.LastConnectionType == 1 ? 1 : 0;
-        choice.file = m_settings.DataFile;
-        choice.server = m_settings.SQLAddress;
-        choice.catalog = m_settings.SQLDatabase;
-        choice.user = m_settings.SQLUser;
-        choice.password = m_settings.SQLPassword;
+        DBOpenChoice choice = shown;
         choice.result = DBOpenChoice::Connect;
         if (!stored) {
-            choice = m_dialog->Execute(choice);
+            choice = m_dialog->Execute(shown);
+            // After a failure the dialog comes back as the user left it: tab and every field.
+            shown = choice;
             m_creating = choice.result == DBOpenChoice::Create;
             if (choice.result == DBOpenChoice::Closed || choice.result == DBOpenChoice::Close)
                 return 0;
@@ -266,6 +269,7 @@ int TDataProt::ConnectDatabase(bool useStored)
                     continue;
                 }
                 choice.file = name;
+                shown.file = name;
             }
         }
         const QString target = choice.connectionType == 1 ? choice.server : choice.file;

@@ -162,9 +162,16 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             result.stopped = true; // Esc while it was prepared: this one is not printed
             break;
         }
-        if (!chosen.isEmpty() && ids.size() > 1)
-            printer.setOutputFileName(ProtExport::UniqueInRun(
-                folder.filePath(ProtExport::FileNameOf(source.Number(), QStringLiteral(".pdf"))), used));
+        if (!chosen.isEmpty() && ids.size() > 1) {
+            QString target = ProtExport::UniqueInRun(
+                folder.filePath(ProtExport::FileNameOf(source.Number(), QStringLiteral(".pdf"))), used);
+            // A file written before this run is replaced only on Yes; No gives the new one a free name.
+            if (QFileInfo(target).isFile()
+                && !Prompt::current().confirm(
+                    LoadStr(99100).arg(QDir::toNativeSeparators(target)), Prompt::No))
+                target = ProtExport::FreeName(target, used);
+            printer.setOutputFileName(target);
+        }
         if (beforeJob)
             beforeJob(id, job);
         // The printed mark follows only a complete job (the after-print event).

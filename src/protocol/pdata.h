@@ -121,9 +121,6 @@ public:
     // Before the user's own save: a protocol with neither customer nor object
     // is saved only after a "Yes" (asked once per opening). False on "No".
     bool ConfirmSaveWithoutOwner();
-    // The autosave's save: a printed protocol with changes is left for the
-    // user's own save (no question from a timer); false then.
-    bool AutoSaveProtocol();
 
     // --- result rows ---
     bool PrepareLineInsert(int mode);

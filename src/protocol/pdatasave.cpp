@@ -97,18 +97,6 @@ bool TPData::ConfirmSaveWithoutOwner()
     return true;
 }
 
-bool TPData::AutoSaveProtocol()
-{
-    if (!prot_client->Active())
-        return false;
-    if (!QuietMode && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0) {
-        for (SqlDataSet* ds : DataSets())
-            if (ds->Active() && (ds->ChangeCount() > 0 || ds->Editing()))
-                return false;
-    }
-    return SaveProtocol();
-}
-
 bool TPData::WriteChanges(QString* text, QString* detail)
 {
     std::vector<SqlDataSet*> pending;

@@ -16,5 +16,8 @@ QString WithExtension(const QString& chosen, const QString& extension);
 // path itself when no earlier file of this run took it, else with "-2", "-3"...
 // before the extension; the name returned is recorded in used.
 QString UniqueInRun(const QString& path, QSet<QString>& used);
+// The first of path, "-2", "-3"... that neither this run took nor names an
+// existing file; recorded in used.
+QString FreeName(const QString& path, QSet<QString>& used);
 
 } // namespace vorlix::ProtExport

@@ -1,6 +1,7 @@
 #include "printouttestsupport.h"
 
 #include "base/appservices.h"
+#include "base/prompt.h"
 #include "printout/printoutrunner.h"
 #include "programoutput.h"
 #include "reportengine/previewmodel.h"
@@ -262,12 +263,67 @@ TEST_P(Runner, ABatchToOnePdfFileWritesAFilePerProtocolAndMarksOnlyWhatWasWritte
     const QString blocked = path(ProtExport::FileNameOf(QStringLiteral("13/2024"), QStringLiteral(".pdf")));
     ASSERT_TRUE(QFile::remove(blocked));
     ASSERT_TRUE(QDir().mkpath(blocked));
+    // The files of the first run are replaced after the question.
+    for (const char* number : { "12/2024", "14/2024" })
+        prompt.expectAsk(QDir::toNativeSeparators(
+                             path(ProtExport::FileNameOf(QLatin1String(number), QStringLiteral(".pdf")))),
+            Prompt::Yes);
     prompt.expectNotice(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."));
     const auto second = runner.PrintBatch({ a, b, c }, printer, PrintOptions {}, app);
     EXPECT_EQ(second.files.size(), 2);
     EXPECT_EQ(app.marked, QList<int>({ a, c }));
     EXPECT_EQ(printed(b), 0);
     EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("13/2024"))) << prompt.log().last().toStdString();
+}
+
+TEST_P(Runner, ABatchReplacesAFileWrittenBeforeOnlyAfterTheQuestion)
+{
+    const int a = addProtocolA();
+    const int b = addProtocolB();
+    BatchApp app(*module);
+    PrintoutRunner runner(*module, settings);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(QStringLiteral("wszystkie.pdf")));
+    const QString earlier = path(ProtExport::FileNameOf(QStringLiteral("12/2024"), QStringLiteral(".pdf")));
+    const QString other = path(ProtExport::FileNameOf(QStringLiteral("13/2024"), QStringLiteral(".pdf")));
+    const QString question = QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?");
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char* name;
+        int answer;
+        QString written; // where protocol A's new file went
+    } cases[] = {
+        // No: the earlier file stays as it was, the new one takes the first free name.
+        { "No", Prompt::No,
+            path(ProtExport::FileNameOf(QStringLiteral("12/2024-3"), QStringLiteral(".pdf"))) },
+        { "Yes", Prompt::Yes, earlier },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : QDir(m_dir.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files))
+            ASSERT_TRUE(QFile::remove(path(f)));
+        write(earlier, "wyeksportowany wcześniej");
+        // "-2" is taken on the disk too.
+        write(path(ProtExport::FileNameOf(QStringLiteral("12/2024-2"), QStringLiteral(".pdf"))), "też");
+        prompt.expectAsk(question.arg(QDir::toNativeSeparators(earlier)), c.answer);
+        prompt.expectNotice(QStringLiteral("Zapisano pliki PDF: 2"));
+        const auto result = runner.PrintBatch({ a, b }, printer, PrintOptions {}, app);
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_EQ(result.files,
+            QStringList({ QDir::toNativeSeparators(c.written), QDir::toNativeSeparators(other) }));
+        EXPECT_TRUE(test::PdfText(c.written).contains(QStringLiteral("12/2024")));
+        EXPECT_EQ(bytes(earlier) == "wyeksportowany wcześniej", c.answer == Prompt::No);
+        EXPECT_TRUE(test::PdfText(other).contains(QStringLiteral("13/2024")));
+    }
 }
 
 TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)

@@ -242,7 +242,7 @@ TEST_P(PDataTest, SelectionAndPrintedMarkAloneAreNoUnsavedChange)
     EXPECT_TRUE(data->HasUnsavedChanges());
 }
 
-TEST_P(PDataTest, PrintedProtocolAsksBeforeSavingAndTheAutosaveLeavesIt)
+TEST_P(PDataTest, PrintedProtocolAsksBeforeSaving)
 {
     ScriptedPrompt prompt;
     sql("UPDATE prot SET printed = 1 WHERE id = :p", { { "p", protId } });
@@ -251,7 +251,6 @@ TEST_P(PDataTest, PrintedProtocolAsksBeforeSavingAndTheAutosaveLeavesIt)
     ASSERT_TRUE(data->p_users_client->Append());
     ASSERT_TRUE(data->p_users_client->Post());
 
-    EXPECT_FALSE(data->AutoSaveProtocol()); // asks nothing from a timer
     prompt.expectAsk(QStringLiteral("został już wydrukowany"), Prompt::No);
     EXPECT_FALSE(data->SaveProtocol());
     EXPECT_EQ(one("SELECT COUNT(*) FROM p_users WHERE p_id = :p", { { "p", protId } }), "1");

@@ -16,15 +16,17 @@
 #include "shell/ui/gridheaderview.h"
 #include "sqlitedamage.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +201,51 @@ TEST_P(ObjectFormsTest, CustomerEditorRefusesAnEmptyNameAndAnotherCustomersCode)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored(QStringLiteral("SELECT id_txt FROM customers WHERE id = 2")), QStringLiteral("Z000099"));
     EXPECT_EQ(stored(QStringLiteral("SELECT address FROM customers WHERE id = 2")), QStringLiteral("Polna 1, 90-001 Łódź"));
+}
+
+// On both dialects: the server counts the column's length itself.
+using CustomerTextTest = ObjectFormsTest;
+
+TEST_P(CustomerTextTest, CustomerEditorTakesWhatItsColumnsHoldCountedInCharacters)
+{
+    ASSERT_TRUE(module->customers_sql->Open());
+    ASSERT_TRUE(module->customers_sql->Locate(QStringLiteral("id"), 2));
+    ASSERT_TRUE(module->customers_sql->Edit());
+    TCustomerEditDlg dialog(*module);
+    dialog.show();
+    // Each text fills its column, the last character beyond the basic plane (two UTF-16 units).
+    const QString e = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QLineEdit* TCustomerEditDlg::*edit;
+        const char* column;
+        QString fitting;
+    } fields[] = {
+        { &TCustomerEditDlg::ZipEdit, "zip", QStringLiteral("90-00") + e },
+        { &TCustomerEditDlg::IdTxtEdit, "id_txt", QString(31, QLatin1Char('Z')) + e },
+        { &TCustomerEditDlg::FirmEdit, "firm", QString(127, QLatin1Char('F')) + e },
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.column);
+        QLineEdit* edit = dialog.*f.edit;
+        const QString before = edit->text();
+        QApplication::clipboard()->setText(f.fitting + QLatin1Char('X'));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), before);
+        QApplication::clipboard()->setText(f.fitting);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), f.fitting);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        EXPECT_EQ(edit->text(), f.fitting);
+    }
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (const auto& f : fields)
+        EXPECT_EQ(
+            stored(QStringLiteral("SELECT %1 FROM customers WHERE id = 2").arg(QLatin1String(f.column))),
+            f.fitting)
+            << f.column;
 }
 
 TEST_P(ObjectFormsTest, ObjectEditorKeepsTheNextDateInStep)
@@ -460,6 +507,7 @@ TEST_P(TwoInspectorsTest, AnOverlappingObjectEditKeepsTheNextDateInStepWithWhatI
 }
 
 INSTANTIATE_TEST_SUITE_P(File, ObjectFormsTest, ::testing::Values(Dialect::File), DialectName);
+VORLIX_ON_BOTH_DIALECTS(CustomerTextTest);
 VORLIX_ON_BOTH_DIALECTS(TwoInspectorsTest);
 
 } // namespace

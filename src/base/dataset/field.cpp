@@ -2,6 +2,7 @@
 
 #include "base/dataset/dataset.h"
 #include "base/datetext.h"
+#include "base/textlength.h"
 
 #include <QLocale>
 
@@ -385,7 +386,7 @@ QVariant Field::Convert(const QVariant& value) const
         // A text that fits is kept as it came.
         if (isText
             && (m_type == FieldType::Memo || m_size <= 0
-                || static_cast<const QString*>(value.constData())->size() <= m_size))
+                || FitsChars(*static_cast<const QString*>(value.constData()), m_size)))
             return value;
         QString s;
         if (id == QMetaType::QDateTime)
@@ -394,8 +395,8 @@ QVariant Field::Convert(const QVariant& value) const
             s = QString::number(value.toDouble(), 'g', 15);
         else
             s = value.toString();
-        if (m_type == FieldType::Text && m_size > 0 && s.size() > m_size)
-            s.truncate(m_size);
+        if (m_type == FieldType::Text && m_size > 0 && !FitsChars(s, m_size))
+            s = LeftChars(s, m_size);
         return QVariant(s);
     }
     case FieldType::DateTime: {

@@ -53,7 +53,8 @@ public:
 
     const QString& FieldName() const { return m_name; }
     FieldType DataType() const { return m_type; }
-    // Maximum characters of a Text field; 0 = unlimited. Longer texts are cut on assignment.
+    // Maximum characters (code points) of a Text field; 0 = unlimited. Longer texts are cut
+    // on assignment, never inside a surrogate pair.
     int Size() const { return m_size; }
     int Index() const { return m_index; }
     // In memory only (lp_idx, display texts): never read from nor written to the database.

@@ -2,6 +2,7 @@
 
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "base/ui/textlimit.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
 #include "shell/messages.h"
@@ -118,11 +119,11 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
 
     EditGroupBox = Named(new QGroupBox(tr("Edycja danych miernika"), edit), "EditGroupBox");
     TypeEdit = Named(new QLineEdit(EditGroupBox), "TypeEdit");
-    TypeEdit->setMaxLength(64);
+    LimitTextLength(TypeEdit, 64);
     DescriptionEdit = Named(new QLineEdit(EditGroupBox), "DescriptionEdit");
-    DescriptionEdit->setMaxLength(128);
+    LimitTextLength(DescriptionEdit, 128);
     SerialEdit = Named(new QLineEdit(EditGroupBox), "SerialEdit");
-    SerialEdit->setMaxLength(64);
+    LimitTextLength(SerialEdit, 64);
     Add2NewProtCheckBox = Named(
         new QCheckBox(tr("Dodawaj ten miernik do nowych protokołów"), EditGroupBox), "Add2NewProtCheckBox");
 

@@ -4,6 +4,7 @@
 #include "base/prompt.h"
 #include "base/ui/named.h"
 #include "base/ui/openedit.h"
+#include "base/ui/textlimit.h"
 #include "catalogues/protectionseditor.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
@@ -139,7 +140,7 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     ProtNameGroupBox = Named(new QGroupBox(tr("Nazwa i producent zabezpieczenia"), CurveTabSheet),
         QStringLiteral("ProtNameGroupBox"));
     NameDBEdit = Named(new QLineEdit(ProtNameGroupBox), QStringLiteral("NameDBEdit"));
-    NameDBEdit->setMaxLength(128);
+    LimitTextLength(NameDBEdit, 128);
     ManufacturerDBComboBox = Named(new QComboBox(ProtNameGroupBox), QStringLiteral("ManufacturerDBComboBox"));
     ManufacturerDBComboBox->setEditable(true);
     ManufacturerDBComboBox->addItems(EditManufacturers);

@@ -5,6 +5,7 @@
 #include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
+#include "base/ui/textlimit.h"
 #include "shell/messages.h"
 
 #include <QCheckBox>
@@ -86,6 +87,12 @@ bool FieldBinder::isNumber(const QString& field) const
     return f && f->DataType() == FieldType::Float;
 }
 
+int FieldBinder::textSize(const QString& field) const
+{
+    const Field* f = m_dataSet.FindField(field);
+    return f && f->DataType() == FieldType::Text ? f->Size() : 0;
+}
+
 void FieldBinder::bindNumber(QLineEdit* edit, const QString& field)
 {
     WatchNumberEdit(
@@ -108,6 +115,7 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field)
         bindNumber(edit, field);
         return;
     }
+    LimitTextLength(edit, textSize(field));
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
     add([this, edit, field] {
         const QString text = current(m_dataSet, field).toString();
@@ -141,6 +149,7 @@ void FieldBinder::bindComboText(QComboBox* combo, const QString& field)
         });
         return;
     }
+    LimitTextLength(combo, textSize(field));
     connect(combo, &QComboBox::currentTextChanged, this,
         [this, field](const QString& text) { write(field, text); });
     add([this, combo, field] {

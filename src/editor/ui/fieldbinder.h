@@ -30,6 +30,7 @@ public:
     // Called before every write; false refuses the edit (the row is shown again).
     std::function<bool()> BeginEdit;
 
+    // A text field's edit takes no more than its column holds.
     // On a number field the edit shows and reads numbers as the language
     // writes them; a text that is no number is refused when the edit is left.
     void bindText(QLineEdit* edit, const QString& field);
@@ -54,6 +55,7 @@ public:
 private:
     bool write(const QString& field, const QVariant& value);
     bool isNumber(const QString& field) const;
+    int textSize(const QString& field) const;
     void bindNumber(QLineEdit* edit, const QString& field);
     void add(std::function<void()> show);
 

@@ -2,13 +2,14 @@
 
 #include "base/datetext.h"
 #include "base/prompt.h"
+#include "base/ui/textlimit.h"
 #include "protocol/protdocs.h"
 #include "richtext/rtf.h"
 #include "shell/defaultfoots.h"
 #include "shell/ui/imagesform.h"
 #include "shell/ui/keptdialog.h"
-#include "templatelistform.h"
 #include "shell/ui/pageparts.h"
+#include "templatelistform.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -135,7 +136,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     title->setSpacing(2);
     TitleEdit = new QLineEdit(TitlePanel);
     TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
-    TitleEdit->setMaxLength(255);
+    LimitTextLength(TitleEdit, 255);
     auto* titleLabel = new QLabel(tr("&Tytuł dokumentu"), TitlePanel);
     titleLabel->setBuddy(TitleEdit);
     title->addWidget(titleLabel);

@@ -2,6 +2,7 @@
 
 #include "base/prompt.h"
 #include "base/ui/named.h"
+#include "base/ui/textlimit.h"
 #include "database/database.h"
 #include "registers/objectregister.h"
 #include "registers/recordedit.h"
@@ -108,7 +109,7 @@ QLineEdit* TCustomerEditDlg::AddEdit(const char* name, const char* field)
     edit->setObjectName(QString::fromLatin1(name));
     const QString column = QString::fromLatin1(field);
     if (const Field* f = m_database.customers_sql->FindField(column); f && f->Size() > 0)
-        edit->setMaxLength(f->Size());
+        LimitTextLength(edit, f->Size());
     m_bound.emplace_back(edit, column);
     return edit;
 }

@@ -9,6 +9,7 @@
 #include "base/prompt.h"
 #include "base/ui/dateedit.h"
 #include "base/ui/named.h"
+#include "base/ui/textlimit.h"
 #include "database/database.h"
 #include "database/dbquery.h"
 #include "registers/recordedit.h"
@@ -141,7 +142,7 @@ QLineEdit* TObjectEditDlg::LineEdit(int type, const char* field)
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("%1Edit%2").arg(QString::fromLatin1(field)).arg(type < 0 ? 0 : type));
     if (const Field* f = m_database.objects_sql->FindField(QString::fromLatin1(field)); f && f->Size() > 0)
-        edit->setMaxLength(f->Size());
+        LimitTextLength(edit, f->Size());
     m_bound.push_back({ edit, QString::fromLatin1(field), type });
     return edit;
 }
@@ -151,6 +152,9 @@ QComboBox* TObjectEditDlg::Combo(int type, const char* field, const QStringList&
     auto* combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("%1Combo%2").arg(QString::fromLatin1(field)).arg(type < 0 ? 0 : type));
     combo->setEditable(editable);
+    if (const Field* f = m_database.objects_sql->FindField(QString::fromLatin1(field));
+        editable && f && f->DataType() == FieldType::Text)
+        LimitTextLength(combo, f->Size());
     for (const QString& item : items)
         combo->addItem(item, item);
     m_bound.push_back({ combo, QString::fromLatin1(field), type });

@@ -6,6 +6,7 @@
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
 #include "base/ui/scrollablepage.h"
+#include "base/ui/textlimit.h"
 #include "shell/passwords.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"
@@ -119,7 +120,7 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
 
     GroupBoxEdit = Named(new QGroupBox(tr("Edycja wykonawcy pomiarów / użytkownika programu"), edit), "GroupBoxEdit");
     NameEdit = Named(new QLineEdit(GroupBoxEdit), "NameEdit");
-    NameEdit->setMaxLength(64); // the column's width
+    LimitTextLength(NameEdit, 64); // the column's width
     FuncComboBox = Named(new QComboBox(GroupBoxEdit), "FuncComboBox");
     FuncComboBox->addItems({ QString(), tr("Wykonał"), tr("Sprawdził"), tr("Zatwierdził"), tr("Kierownik robót"),
         tr("Inspektor nadzoru") });
@@ -128,10 +129,10 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
 
     GroupBoxLeg = Named(new QGroupBox(tr("Uprawnienia"), GroupBoxEdit), "GroupBoxLeg");
     LegNameEdit = Named(new QLineEdit(GroupBoxLeg), "LegNameEdit");
-    LegNameEdit->setMaxLength(64);
+    LimitTextLength(LegNameEdit, 64);
     LegDateEdit = RegisterDateEdit(GroupBoxLeg, "LegDateEdit");
     LegName2Edit = Named(new QLineEdit(GroupBoxLeg), "LegName2Edit");
-    LegName2Edit->setMaxLength(64);
+    LimitTextLength(LegName2Edit, 64);
     LegDate2Edit = RegisterDateEdit(GroupBoxLeg, "LegDate2Edit");
     LegDateCheckCheckBox = Named(new QCheckBox(tr("Generuj alarm jeżeli zbliża się lub minęła data ważności"),
                                      GroupBoxLeg),

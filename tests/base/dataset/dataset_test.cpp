@@ -87,6 +87,29 @@ TEST_F(DataSetTest, NullStaysDistinctFromZeroAndConversionsHold)
     EXPECT_THROW(f("value").SetValue(1), DataSetError); // browse state
 }
 
+TEST_F(DataSetTest, ATextFieldCountsCharactersAndNeverCutsALetterInHalf)
+{
+    // "name" holds 8 characters; U+1F600 is two UTF-16 units.
+    const QString e = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString assigned;
+        QString kept;
+    } cases[] = {
+        { QStringLiteral("ABCDEFG") + e, QStringLiteral("ABCDEFG") + e }, // 8 characters, 9 units
+        { e + e + e + e + e + e + e + e, e + e + e + e + e + e + e + e },
+        { QStringLiteral("ABCDEFG") + e + QStringLiteral("H"), QStringLiteral("ABCDEFG") + e },
+        { QStringLiteral("ABCDEFGH") + e, QStringLiteral("ABCDEFGH") },
+        { QStringLiteral("ABCDEF") + e + e + e, QStringLiteral("ABCDEF") + e + e },
+    };
+    ASSERT_TRUE(ds.Edit());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assigned.toStdString());
+        f("name").SetValue(c.assigned);
+        EXPECT_EQ(f("name").AsString(), c.kept);
+        EXPECT_EQ(f("name").Convert(c.assigned).toString(), c.kept);
+    }
+}
+
 TEST_F(DataSetTest, ChangeLogCountsUndoesAndCancels)
 {
     ds.SetRecNo(2);

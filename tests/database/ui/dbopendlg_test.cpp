@@ -5,6 +5,7 @@
 
 #include "../databasetestsupport.h"
 #include "database/backup.h"
+#include "shell/messages.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -284,6 +285,47 @@ TEST_P(DBOpenDlgFileTest, ATypedPathIsTheFileConnectedOrRefused)
     });
     ASSERT_EQ(module->ConnectDatabase(false), 1);
     EXPECT_EQ(module->GetDatabaseName(), second.file);
+}
+
+TEST_P(DBOpenDlgFileTest, AFailedServerConnectionKeepsTheTabAndEveryField)
+{
+    ScriptedPrompt prompt;
+    auto module = makeModuleWithDialog();
+    settings.LastConnectionType = 0;
+    settings.SQLAddress = QStringLiteral("stary-serwer");
+    settings.SQLUser = QStringLiteral("stary");
+    settings.SQLDatabase = QStringLiteral("stara");
+    // Nothing listens in this socket folder: the server refuses at once.
+    const QString server = m_dir.filePath(QStringLiteral("bez-serwera"));
+    ASSERT_TRUE(QDir().mkpath(server));
+    const struct {
+        QLineEdit* TDBOpenDlg::*edit;
+        QString typed;
+    } fields[] = {
+        { &TDBOpenDlg::ServerMoreUserEdit, QStringLiteral("jan") },
+        { &TDBOpenDlg::ServerMorePasswordEdit, QStringLiteral("tajne") },
+        { &TDBOpenDlg::ServerMoreDatabaseEdit, QStringLiteral("pomiary_2026") },
+    };
+    driver->steps.push_back([&](TDBOpenDlg& d) {
+        d.TypePageControl->setCurrentIndex(1);
+        d.ServerNameComboBox->lineEdit()->clear();
+        QTest::keyClicks(d.ServerNameComboBox->lineEdit(), server);
+        for (const auto& f : fields) {
+            (d.*f.edit)->clear();
+            QTest::keyClicks(d.*f.edit, f.typed);
+        }
+        prompt.expectNotice(LoadStr(91752).arg(QStringLiteral("„%1”").arg(server)));
+        d.ReconectBtn->click();
+    });
+    driver->steps.push_back([&](TDBOpenDlg& d) {
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_EQ(d.TypePageControl->currentIndex(), 1);
+        EXPECT_EQ(d.ServerNameComboBox->currentText(), server);
+        for (const auto& f : fields)
+            EXPECT_EQ((d.*f.edit)->text(), f.typed);
+        d.CloseAppBtn->click();
+    });
+    EXPECT_EQ(module->ConnectDatabase(false), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(File, DBOpenDlgFileTest, ::testing::Values(Dialect::File), DialectName);

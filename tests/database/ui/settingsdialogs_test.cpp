@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTableView>
-#include <QToolButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QValidator>
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -132,7 +132,13 @@ TEST_P(SettingsDialogsTest, WithoutTheRightOnlyTheOwnPasswordCanBeChanged)
     EXPECT_TRUE(dlg->GroupBoxLogin->isEnabled());
     EXPECT_TRUE(dlg->SetPasswordButton->isEnabled());
     EXPECT_FALSE(dlg->ComboBoxIsAdmin->isEnabled());
-    EXPECT_EQ(dlg->NameEdit->maxLength(), 64);
+    // The column holds 64 characters.
+    ASSERT_NE(dlg->NameEdit->validator(), nullptr);
+    QString name(65, QLatin1Char('x'));
+    int at = 0;
+    EXPECT_EQ(dlg->NameEdit->validator()->validate(name, at), QValidator::Invalid);
+    name.chop(1);
+    EXPECT_EQ(dlg->NameEdit->validator()->validate(name, at), QValidator::Acceptable);
     EXPECT_EQ(dlg->UsersListDBGrid->model()->rowCount(), 3);
 }
 

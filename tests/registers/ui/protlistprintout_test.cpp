@@ -354,6 +354,9 @@ TEST_P(ProtListPrintoutTest, OldPrintEntriesPrintThroughTheTemplate)
     ASSERT_TRUE(QSqlQuery(module->Connection()).exec(QStringLiteral("DELETE FROM prot WHERE id = %1").arg(b)));
     press("OKBtn");
     prompt.expectAsk(QStringLiteral("Liczba protokołów do wydruku: 3"), Prompt::Yes);
+    // The files of the run before are replaced after the question.
+    for (const char* file : { "Protokół-12-2024.pdf już istnieje", "Protokół-14-2024.pdf już istnieje" })
+        prompt.expectAsk(QString::fromUtf8(file), Prompt::Yes);
     action("ProtPrintAllOldAct")->trigger();
     EXPECT_EQ(marking.marked, QList<int>({ a, c }));
     ASSERT_EQ(result.failures.size(), 1);
