@@ -370,6 +370,8 @@ TEST_P(BothPrintouts, EnglishAndGermanPrintoutsHoldNoPolishTextOfTheProgram)
 
     // What the fixture typed prints as typed: its texts are taken out of the
     // printed text before its words are read; the program's own stored words stay in.
+    // The rows' texts (circuits, step names a tester import wrote) print as stored,
+    // whether or not the catalogue knows them; only their verdict words are translated.
     SetCurrentLanguage(Language::English);
     QStringList typed;
     QSqlQuery tables(db);
@@ -377,13 +379,14 @@ TEST_P(BothPrintouts, EnglishAndGermanPrintoutsHoldNoPolishTextOfTheProgram)
     while (tables.next()) {
         QSqlQuery rows(db);
         ASSERT_TRUE(rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(tables.value(0).toString())));
+        const bool rowTexts = tables.value(0).toString() == QLatin1String("m_values");
         while (rows.next())
             for (int i = 0; i < rows.record().count(); ++i)
                 if (QString v = rows.value(i).toString(); !WordsOf(v).isEmpty()) {
                     if (Rtf::isRtf(v.toLatin1()))
                         v = Rtf::toPlainText(v.toLatin1());
                     v = v.simplified();
-                    if (VerdictWord(v) == v && printout::StoredTextInLanguage(v) == v)
+                    if (VerdictWord(v) == v && (rowTexts || printout::StoredTextInLanguage(v) == v))
                         typed << v;
                 }
     }
