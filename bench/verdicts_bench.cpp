@@ -296,33 +296,80 @@ bool percentAmount(QStringView text, double& amount)
     return std::from_chars(digits, digits + text.size(), amount).ec == std::errc();
 }
 
-// A text the row holds, read without a copy; empty for anything else.
-const QString& held(const MemoryMeasRow& row, MeasField f)
+// The row's fields where it holds them in place: numbers read and written
+// there, texts read there, the verdict written over the text held.
+struct InPlace {
+    explicit InPlace(MemoryMeasRow& r)
+        : row(r)
+    {
+        row.plainNumbers(p);
+    }
+    std::optional<double> number(MeasField f) const
+    {
+        const quint32 bit = 1u << int(f);
+        if (*p.numbers & bit)
+            return p.values[int(f)];
+        if (*p.others & bit)
+            return row.number(f);
+        return std::nullopt;
+    }
+    const QString& text(MeasField f) const
+    {
+        static const QString none;
+        if (*p.others & (1u << int(f)))
+            if (const QString* t = MeasRowAccess::heldTextOf((*p.otherValues)[p.slotOf[int(f)]]))
+                return *t;
+        return none;
+    }
+    void setNumber(MeasField f, std::optional<double> v)
+    {
+        const quint32 bit = 1u << int(f);
+        if (*p.others & bit) {
+            row.setNumberQuietly(f, v);
+            row.plainNumbers(p);
+        } else if (v) {
+            p.values[int(f)] = *v;
+            *p.numbers |= bit;
+            *p.ints &= ~bit;
+        } else {
+            *p.numbers &= ~bit;
+        }
+    }
+    void setText(MeasField f, const QVariant& v)
+    {
+        if ((*p.others & (1u << int(f)))
+            && MeasRowAccess::replaceHeldText((*p.otherValues)[p.slotOf[int(f)]], v))
+            return;
+        row.set(f, v);
+    }
+
+    MemoryMeasRow& row;
+    MeasRowAccess::PlainNumbers p;
+};
+
+std::optional<double> value(const InPlace& row, int n)
 {
-    static const QString none;
-    const QString* text = row.heldText(f);
-    return text ? *text : none;
+    return row.number(valueField(n));
 }
-std::optional<double> value(const MemoryMeasRow& row, int n)
+void write(InPlace& row, int n, std::optional<double> x)
 {
-    return row.MemoryMeasRow::number(valueField(n));
-}
-void write(MemoryMeasRow& row, int n, std::optional<double> x)
-{
-    row.setNumberQuietly(valueField(n), x);
+    row.setNumber(valueField(n), x);
 }
 
+// anew: the catalogue read again first, as the program's first calculation after an opening.
 [[gnu::noinline]] void FloorPass(std::vector<MemoryMeasRow>& rows, MemoryProtHeader& header,
-    const FloorCatalogue& catalogue, const FloorTexts& texts)
+    FloorCatalogue& catalogue, FloorCatalogueReader* anew, const FloorTexts& texts)
 {
+    if (anew)
+        catalogue = anew->read();
     const auto net = header.get(HeaderField::net_id);
     const double wspwk = header.get(HeaderField::wspwk).value_or(0);
-    for (MemoryMeasRow& row : rows) {
-        if (row.MemoryMeasRow::number(F::isgroup) == 1.0
-            || row.MemoryMeasRow::textIs(F::result, RemarkMarker))
+    for (MemoryMeasRow& held : rows) {
+        InPlace row(held);
+        if (row.number(F::isgroup) == 1.0 || row.text(F::result) == RemarkMarker)
             continue;
         bool ok = false;
-        switch (int(row.MemoryMeasRow::number(F::type_id).value_or(0))) {
+        switch (int(row.number(F::type_id).value_or(0))) {
         case 3: {
             ok = true;
             for (int n = 1; n <= 10; ++n)
@@ -330,10 +377,10 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
             break;
         }
         case 4: {
-            const auto device = catalogue.byDescription.constFind(held(row, F::string1));
+            const auto device = catalogue.byDescription.constFind(row.text(F::string1));
             if (device != catalogue.byDescription.cend()) {
-                row.setNumberQuietly(F::ref1, device->id);
-                row.setNumberQuietly(F::vinteger1, device->type);
+                row.setNumber(F::ref1, device->id);
+                row.setNumber(F::vinteger1, device->type);
             }
             if (!value(row, 10))
                 write(row, 10, 1.0);
@@ -341,7 +388,7 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
                 ? 0
                 : floorTripCurrent(catalogue, device->id, *value(row, 1), *value(row, 6));
             write(row, 2, ia > 0 ? std::optional<double>(ia) : std::nullopt);
-            if (ia > 0 && value(row, 5) && row.MemoryMeasRow::number(F::vinteger2) != 1.0)
+            if (ia > 0 && value(row, 5) && row.number(F::vinteger2) != 1.0)
                 write(row, 4, round2(wspwk * *value(row, 5) / ia));
             if (!header.get(HeaderField::earth_kr))
                 header.setEarthKr(1.0);
@@ -356,12 +403,12 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
             break;
         }
         case 5: {
-            const bool selective = row.MemoryMeasRow::number(F::value8) == 1.0;
+            const bool selective = row.number(F::value8) == 1.0;
             const auto tripped = value(row, 2);
             const auto half = value(row, 1) ? std::optional<double>(*value(row, 1) / 2) : std::nullopt;
             ok = atMostOrEmpty(tripped, value(row, 1)) && atLeastOrEmpty(tripped, half)
                 && atMostOrEmpty(value(row, 3), selective ? 500.0 : 200.0)
-                && row.MemoryMeasRow::textIs(F::string2, u"Tak");
+                && (row.text(F::string2) == QLatin1String("Tak"));
             break;
         }
         case 6: {
@@ -370,11 +417,11 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
                 : std::nullopt;
             write(row, 3, corrected);
             ok = positive(corrected) && positive(value(row, 4)) && *corrected <= *value(row, 4)
-                && !row.MemoryMeasRow::textIs(F::string1, u"Nie");
+                && !(row.text(F::string1) == QLatin1String("Nie"));
             break;
         }
         case 7: {
-            const QString& material = held(row, F::string2);
+            const QString& material = row.text(F::string2);
             const double permitted = material == QLatin1String("Gumowa") ? 75
                 : material == QLatin1String("Polietylenowa") || material == QLatin1String("Bezhalogenowa")
                 ? 100
@@ -386,17 +433,17 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
             if (positive(length) && positive(measured))
                 perKm = std::round((*length > 1000 ? *measured / 1000 * *length : *measured) * 10) / 10;
             write(row, 4, perKm);
-            ok = positive(perKm) && row.MemoryMeasRow::textIs(F::string1, u"Tak") && *perKm >= permitted;
+            ok = positive(perKm) && (row.text(F::string1) == QLatin1String("Tak")) && *perKm >= permitted;
             break;
         }
         case 11: {
-            if (const auto ref = row.MemoryMeasRow::number(F::ref1); ref && value(row, 1) && value(row, 6)) {
+            if (const auto ref = row.number(F::ref1); ref && value(row, 1) && value(row, 6)) {
                 const double ia = floorTripCurrent(catalogue, int(*ref), *value(row, 1), *value(row, 6));
                 write(row, 2, ia > 0 ? std::optional<double>(ia) : std::nullopt);
             }
             const auto ia = value(row, 2);
-            if (ia && *ia != 0 && row.MemoryMeasRow::number(F::vinteger2)
-                && row.MemoryMeasRow::number(F::vinteger2) != 1.0 && value(row, 3))
+            if (ia && *ia != 0 && row.number(F::vinteger2) && row.number(F::vinteger2) != 1.0
+                && value(row, 3))
                 write(row, 5, round2(*value(row, 3) / *ia));
             ok = atLeastOrEmpty(value(row, 5), value(row, 4));
             break;
@@ -405,7 +452,7 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
             ok = atMostOrEmpty(value(row, 1), value(row, 4));
             break;
         case 22: {
-            const QString& relation = held(row, F::string2);
+            const QString& relation = row.text(F::string2);
             const auto measured = value(row, 1);
             const auto required = value(row, 2);
             double p = 0;
@@ -418,14 +465,14 @@ void write(MemoryMeasRow& row, int n, std::optional<double> x)
             ok = atMostOrEmpty(value(row, 3), value(row, 4)) && atMostOrEmpty(value(row, 10), 10.0)
                 && atMostOrEmpty(value(row, 11), 10.0) && atLeastOrEmpty(value(row, 12), 1.0)
                 && atLeastOrEmpty(value(row, 13), 1.0)
-                && (row.MemoryMeasRow::textIs(F::string4, u"Tak") || held(row, F::string4).isEmpty())
-                && (row.MemoryMeasRow::textIs(F::string2, u"Tak") || held(row, F::string2).isEmpty())
+                && ((row.text(F::string4) == QLatin1String("Tak")) || row.text(F::string4).isEmpty())
+                && ((row.text(F::string2) == QLatin1String("Tak")) || row.text(F::string2).isEmpty())
                 && atMostOrEmpty(value(row, 15), 300.0) && atMostOrEmpty(value(row, 16), 200.0);
             break;
         default:
             continue;
         }
-        row.set(F::result, ok ? texts.yes : texts.no);
+        row.setText(F::result, ok ? texts.yes : texts.no);
     }
 }
 
@@ -438,14 +485,14 @@ MemoryProtHeader benchHeader()
 
 // The floor's verdicts against the program's on the same rows: a floor
 // that judged otherwise would be no floor of this work.
-bool sameVerdicts(const FloorCatalogue& floorCatalogue, ProtectionCatalogue& catalogue, QString& difference)
+bool sameVerdicts(FloorCatalogue& floorCatalogue, ProtectionCatalogue& catalogue, QString& difference)
 {
     std::vector<MemoryMeasRow> program = makeRows(10000);
     std::vector<MemoryMeasRow> plain = makeRows(10000);
     MemoryProtHeader header = benchHeader();
     VerdictsPass(VerdictEngine(VerdictSettings {}, &catalogue), program, header);
     MemoryProtHeader plainHeader = benchHeader();
-    FloorPass(plain, plainHeader, floorCatalogue, FloorTexts {});
+    FloorPass(plain, plainHeader, floorCatalogue, nullptr, FloorTexts {});
     for (size_t i = 0; i < program.size(); ++i) {
         if (program[i].text(F::result) != plain[i].text(F::result)) {
             difference
@@ -478,9 +525,7 @@ void FloorVerdicts(benchmark::State& state)
             state.PauseTiming();
             rows = makeRows(10000);
             state.ResumeTiming();
-            if (cold)
-                catalogue = reader.read();
-            FloorPass(rows, header, catalogue, texts);
+            FloorPass(rows, header, catalogue, cold ? &reader : nullptr, texts);
             benchmark::DoNotOptimize(rows.data());
         }
     }
