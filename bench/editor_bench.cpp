@@ -201,6 +201,8 @@ void EnterToVerdict(benchmark::State& state)
         state.PauseTiming();
         low = !low;
         const QModelIndex zs = cellOf(grid, row, "value3");
+        // The editor is the active window again after the other benchmarks' forms.
+        QApplication::setActiveWindow(f->form.get());
         grid.setFocus();
         static_cast<QTableView&>(grid).scrollTo(zs);
         grid.setCurrentIndex(zs);

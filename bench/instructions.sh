@@ -6,33 +6,45 @@
 #       <floor filter> <floor pass> [seconds]
 # The pass function is the one the benchmark calls once per timed pass
 # (VerdictsPass, FloorPass in verdicts_bench); the count is its own and its
-# callees'. Callgrind collects inside the pass only and writes one profile as
-# each call returns, so the passes are counted by their profiles, whatever it
-# records of the caller (an inlined benchmark loop records none). With
+# callees'. Callgrind collects inside the pass only; the passes are the calls
+# it records of the pass function, whatever it prints of the caller (an
+# inlined benchmark loop has no line of its own). With
 # --ratio the work's count is divided by the floor's and the script fails
 # (exit 1) when the ratio is over the limit.
 set -e
 
 # count <bench> <filter> <pass> <seconds>: prints "<instructions a pass> <passes>".
 count() {
-    dir=$(mktemp -d /tmp/instructions-XXXXXX)
+    out=$(mktemp /tmp/instructions-XXXXXX)
     # The pattern names the function itself, not the lambdas inside it.
     QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} valgrind --tool=callgrind --collect-atstart=no \
-        --toggle-collect="*$3(*" --dump-after="*$3(*" --callgrind-out-file="$dir/out" \
+        --toggle-collect="*$3(*" --callgrind-out-file="$out" \
         "$1" --benchmark_filter="$2" --benchmark_min_time="$4" --benchmark_repetitions=1 \
         > /dev/null 2>&1 || true
-    total=0
-    passes=0
-    for part in "$dir"/out.*; do
-        [ -f "$part" ] || continue
-        n=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$part" | head -n 1)
-        if [ -n "$n" ] && [ "$n" -gt 0 ]; then
-            total=$((total + n))
-            passes=$((passes + 1))
-        fi
-    done
-    rm -rf "$dir"
-    if [ "$passes" -eq 0 ]; then
+    total=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out" | head -n 1)
+    # The calls of the pass: each "calls=" line under a call of a function
+    # the file names as the pass, whatever its caller's line shows.
+    passes=$(awk -v pass="$3(" '
+        /^c?fn=\(/ {
+            id = substr($0, index($0, "(") + 1)
+            name = substr(id, index(id, ")") + 2)
+            id = substr(id, 1, index(id, ")") - 1)
+            if (name != "" && index(name, pass) > 0 && index(name, "{lambda") == 0)
+                ids[id] = 1
+            if (substr($0, 1, 1) == "c")
+                callee = id
+            next
+        }
+        /^calls=/ {
+            if (callee in ids) {
+                split(substr($0, 7), n, " ")
+                calls += n[1]
+            }
+            callee = ""
+        }
+        END { print calls + 0 }' "$out")
+    rm -f "$out"
+    if [ -z "$total" ] || [ "$passes" -eq 0 ]; then
         echo "$2: no call of $3 counted" >&2
         exit 1
     fi

@@ -544,5 +544,5 @@ int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
-    return vorlix::bench::RunWithBudgets(argc, argv);
+    return vorlix::bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }
