@@ -304,7 +304,7 @@ struct InPlace {
     {
         row.plainNumbers(p);
     }
-    std::optional<double> number(MeasField f) const
+    [[gnu::always_inline]] std::optional<double> number(MeasField f) const
     {
         const quint32 bit = 1u << int(f);
         if (*p.numbers & bit)
@@ -313,7 +313,7 @@ struct InPlace {
             return row.number(f);
         return std::nullopt;
     }
-    const QString& text(MeasField f) const
+    [[gnu::always_inline]] const QString& text(MeasField f) const
     {
         static const QString none;
         if (*p.others & (1u << int(f)))
@@ -321,7 +321,7 @@ struct InPlace {
                 return *t;
         return none;
     }
-    void setNumber(MeasField f, std::optional<double> v)
+    [[gnu::always_inline]] void setNumber(MeasField f, std::optional<double> v)
     {
         const quint32 bit = 1u << int(f);
         if (*p.others & bit) {
@@ -335,7 +335,7 @@ struct InPlace {
             *p.numbers &= ~bit;
         }
     }
-    void setText(MeasField f, const QVariant& v)
+    [[gnu::always_inline]] void setText(MeasField f, const QVariant& v)
     {
         if ((*p.others & (1u << int(f)))
             && MeasRowAccess::replaceHeldText((*p.otherValues)[p.slotOf[int(f)]], v))
@@ -347,11 +347,11 @@ struct InPlace {
     MeasRowAccess::PlainNumbers p;
 };
 
-std::optional<double> value(const InPlace& row, int n)
+[[gnu::always_inline]] inline std::optional<double> value(const InPlace& row, int n)
 {
     return row.number(valueField(n));
 }
-void write(InPlace& row, int n, std::optional<double> x)
+[[gnu::always_inline]] inline void write(InPlace& row, int n, std::optional<double> x)
 {
     row.setNumber(valueField(n), x);
 }
@@ -372,8 +372,9 @@ void write(InPlace& row, int n, std::optional<double> x)
         switch (int(row.number(F::type_id).value_or(0))) {
         case 3: {
             ok = true;
-            for (int n = 1; n <= 10; ++n)
-                ok = ok && atLeastOrEmpty(value(row, n), value(row, 11));
+            const auto required = value(row, 11);
+            for (int n = 1; n <= 10 && ok; ++n)
+                ok = atLeastOrEmpty(value(row, n), required);
             break;
         }
         case 4: {
@@ -384,12 +385,15 @@ void write(InPlace& row, int n, std::optional<double> x)
             }
             if (!value(row, 10))
                 write(row, 10, 1.0);
-            const double ia = device == catalogue.byDescription.cend() || !value(row, 1) || !value(row, 6)
+            const auto in = value(row, 1);
+            const auto time = value(row, 6);
+            const auto u = value(row, 5);
+            const double ia = device == catalogue.byDescription.cend() || !in || !time
                 ? 0
-                : floorTripCurrent(catalogue, device->id, *value(row, 1), *value(row, 6));
+                : floorTripCurrent(catalogue, device->id, *in, *time);
             write(row, 2, ia > 0 ? std::optional<double>(ia) : std::nullopt);
-            if (ia > 0 && value(row, 5) && row.number(F::vinteger2) != 1.0)
-                write(row, 4, round2(wspwk * *value(row, 5) / ia));
+            if (ia > 0 && u && row.number(F::vinteger2) != 1.0)
+                write(row, 4, round2(wspwk * *u / ia));
             if (!header.get(HeaderField::earth_kr))
                 header.setEarthKr(1.0);
             const auto z = value(row, 3);
@@ -398,7 +402,7 @@ void write(InPlace& row, int n, std::optional<double> x)
                             : std::nullopt);
             if (!net || *net < 1 || *net > 4)
                 continue; // no verdict without a network; the IT network is not among these rows
-            ok = positive(value(row, 1)) && ia > 0 && positive(z)
+            ok = positive(in) && ia > 0 && positive(z)
                 && atMostOrEmpty(*net < 4 ? z : value(row, 7), value(row, 4));
             break;
         }
