@@ -60,7 +60,7 @@ if [ "$1" = "--ratio" ]; then
     echo "$4: ${work% *} instructions a pass (${work#* } passes counted)"
     echo "$6: ${floor% *} instructions a pass (${floor#* } passes counted)"
     awk -v w="${work% *}" -v f="${floor% *}" -v l="$limit" 'BEGIN {
-        r = w / f; printf "ratio %.3f, budget %.2f%s\n", r, l, r > l ? " - OVER" : ""; exit r > l }'
+        r = w / f; over = r > l; printf "ratio %.3f, budget %.2f%s\n", r, l, (over ? " - OVER" : ""); exit over }'
     exit $?
 fi
 

@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 using namespace vorlix;
 using namespace vorlix::report;
@@ -204,21 +205,41 @@ Fixture& fixtureOf(const benchmark::State& state)
 // Argument 1: every kind; 0: inspection rows. x_layout: the whole over its
 // layout alone (data opened, report prepared), timed apart in the same runs;
 // layout_ms that layout per run, pdf_kb the file written.
+// One timed pass of each, apart so that bench/instructions.sh counts the
+// instructions of a pass (PrintoutPass against EnginePass); the pages printed.
+[[gnu::noinline]] int PrintoutPass(Fixture& f, qint64& layoutNs, qint64& wholeNs)
+{
+    const qint64 start = cpuNs();
+    printout::TFastForm form(*f.module, f.settings);
+    form.OpenReportData(f.prot);
+    auto engine = form.PrepareReport();
+    layoutNs += cpuNs() - start;
+    engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
+    wholeNs += cpuNs() - start;
+    return int(engine->prepared().pages.size());
+}
+
+[[gnu::noinline]] int EnginePass(const std::function<void()>& readRows, Report& r, const QString& pdfPath,
+    qint64& layoutNs, qint64& wholeNs)
+{
+    const qint64 start = cpuNs();
+    readRows();
+    Engine engine(r);
+    engine.prepare();
+    layoutNs += cpuNs() - start;
+    if (!pdfPath.isEmpty())
+        engine.exportPdf(pdfPath);
+    wholeNs += cpuNs() - start;
+    return int(engine.prepared().pages.size());
+}
+
 void BM_PrintoutToPdf(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
     int pages = 0;
     qint64 layoutNs = 0, wholeNs = 0;
-    for (auto _ : state) {
-        const qint64 start = cpuNs();
-        printout::TFastForm form(*f.module, f.settings);
-        form.OpenReportData(f.prot);
-        auto engine = form.PrepareReport();
-        layoutNs += cpuNs() - start;
-        engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
-        wholeNs += cpuNs() - start;
-        pages = int(engine->prepared().pages.size());
-    }
+    for (auto _ : state)
+        pages = PrintoutPass(f, layoutNs, wholeNs);
     state.counters["pages"] = pages;
     state.counters["x_layout"] = double(wholeNs) / double(std::max<qint64>(layoutNs, 1));
     state.counters["layout_ms"] = double(layoutNs) / 1e6 / double(std::max<qint64>(state.iterations(), 1));
@@ -342,17 +363,9 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     const bool pdf = state.range(0) == 1;
     // With the PDF, the layout of the same run is timed apart (x_layout).
     qint64 layoutNs = 0, wholeNs = 0;
-    for (auto _ : state) {
-        const qint64 start = cpuNs();
-        readRows();
-        Engine engine(*r);
-        engine.prepare();
-        layoutNs += cpuNs() - start;
-        if (pdf)
-            engine.exportPdf(f.dir.filePath(QStringLiteral("engine.pdf")));
-        wholeNs += cpuNs() - start;
-        pages = int(engine.prepared().pages.size());
-    }
+    const QString pdfPath = pdf ? f.dir.filePath(QStringLiteral("engine.pdf")) : QString();
+    for (auto _ : state)
+        pages = EnginePass(readRows, *r, pdfPath, layoutNs, wholeNs);
     state.counters["pages"] = pages;
     state.counters["rows"] = rows.recordCount();
     if (pdf && layoutNs > 0)
