@@ -9,9 +9,15 @@
 //
 // Each benchmark runs its repetitions (3 unless --benchmark_repetitions is
 // given); repetition i of the work is divided by repetition i of the floor.
-// The ratio's min/median/max is printed with the absolute times and the other
-// clock's ratio beside it; the run fails (exit 1) when a ratio is over its budget in any repetition, or
-// when a benchmark that ran reported an error (rows lost, no database).
+// The ratio's min/median/max is printed with the absolute times and the
+// other clock's ratio beside it. A budget holds when the median of its
+// ratios is within it: one slow repetition on a shared machine is noise.
+// --budget_pool=<file> pools the ratios across runs: each run adds its own
+// to the file and is judged on the median of all of them (3 runs x 3
+// repetitions, say). A budget judged in instructions prints its time ratio
+// as information; bench/instructions.sh --ratio judges it. The run fails
+// (exit 1) when a budget is over, or when a benchmark that ran reported an
+// error (rows lost, no database, a screen without its data).
 
 #include <benchmark/benchmark.h>
 
@@ -27,14 +33,18 @@ namespace vorlix::bench
 // benchmark marked UseManualTime()), as ManualTimer does.
 enum class Clock { Processor, Wall, Manual };
 
+// InInstructions: processor-bound work so short that its time ratio is
+// mostly the machine's noise; the instruction ratio judges it.
+enum class Judged { InTime, InInstructions };
+
 // A benchmark whose work runs in child processes sets this counter to their
 // processor time in ms per iteration (benchmark::Counter::kAvgIterations):
 // the processor clock takes it in place of the bench process's own.
 inline constexpr const char* ChildProcessorMs = "child_cpu_ms";
 
 // work and floor are benchmark names as Google Benchmark prints them ("Open/10000").
-bool AddBudget(
-    const std::string& work, const std::string& floor, double limit, Clock clock = Clock::Processor);
+bool AddBudget(const std::string& work, const std::string& floor, double limit,
+    Clock clock = Clock::Processor, Judged judged = Judged::InTime);
 
 // A floor of several runs of the same process, each weighted:
 //   Floor("BareInsert").Plus("ChildRead", 1.0 / 3) with limit 3: within three
@@ -52,7 +62,8 @@ public:
     }
     std::vector<std::pair<std::string, double>> parts;
 };
-bool AddBudget(const std::string& work, const Floor& floor, double limit, Clock clock = Clock::Processor);
+bool AddBudget(const std::string& work, const Floor& floor, double limit, Clock clock = Clock::Processor,
+    Judged judged = Judged::InTime);
 
 // A floor the bench works out from the run itself rather than runs (the
 // wire time of the bytes a download exchanged): two counters of one

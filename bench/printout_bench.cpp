@@ -1,12 +1,14 @@
 // A protocol printout to PDF: 2,000 inspection rows in 20 rooms through the
 // printout builder (data opened, report start with every section, two
-// passes, PDF). Beside it, the engine alone on the same rows: a bare
-// template with the same three columns and a group per room, prepared and
-// written to PDF, so the builder's own share shows.
+// passes, PDF). Beside it, the engine alone on the same rows: the same
+// cells read by a bare select from the same database file on every pass, a
+// bare template with the same three columns and a group per room, prepared
+// and written to PDF, so the builder's own share shows.
 // Argument 1 does the same with 2,000 rows spread over every kind of
 // result table, their value formats, composed cells and verdicts; the
 // engine's floor there prints the same cells through one generic table.
-// Budgets (processor time, same run): the inspection printout within 1.5
+// Budgets (processor time, same run, on the median of the repetitions; the
+// instructions of a pass beside them, bench/instructions.sh): the inspection printout within 1.5
 // times the bare engine writing its PDF; the printout of every kind laid out
 // (data opened, report prepared) within 1.5 times the bare engine's layout
 // of the same cells, and written to PDF within 1.5 times the bare engine
@@ -29,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 using namespace vorlix;
 using namespace vorlix::report;
@@ -202,21 +205,41 @@ Fixture& fixtureOf(const benchmark::State& state)
 // Argument 1: every kind; 0: inspection rows. x_layout: the whole over its
 // layout alone (data opened, report prepared), timed apart in the same runs;
 // layout_ms that layout per run, pdf_kb the file written.
+// One timed pass of each, apart so that bench/instructions.sh counts the
+// instructions of a pass (PrintoutPass against EnginePass); the pages printed.
+[[gnu::noinline]] int PrintoutPass(Fixture& f, qint64& layoutNs, qint64& wholeNs)
+{
+    const qint64 start = cpuNs();
+    printout::TFastForm form(*f.module, f.settings);
+    form.OpenReportData(f.prot);
+    auto engine = form.PrepareReport();
+    layoutNs += cpuNs() - start;
+    engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
+    wholeNs += cpuNs() - start;
+    return int(engine->prepared().pages.size());
+}
+
+[[gnu::noinline]] int EnginePass(const std::function<void()>& readRows, Report& r, const QString& pdfPath,
+    qint64& layoutNs, qint64& wholeNs)
+{
+    const qint64 start = cpuNs();
+    readRows();
+    Engine engine(r);
+    engine.prepare();
+    layoutNs += cpuNs() - start;
+    if (!pdfPath.isEmpty())
+        engine.exportPdf(pdfPath);
+    wholeNs += cpuNs() - start;
+    return int(engine.prepared().pages.size());
+}
+
 void BM_PrintoutToPdf(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
     int pages = 0;
     qint64 layoutNs = 0, wholeNs = 0;
-    for (auto _ : state) {
-        const qint64 start = cpuNs();
-        printout::TFastForm form(*f.module, f.settings);
-        form.OpenReportData(f.prot);
-        auto engine = form.PrepareReport();
-        layoutNs += cpuNs() - start;
-        engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
-        wholeNs += cpuNs() - start;
-        pages = int(engine->prepared().pages.size());
-    }
+    for (auto _ : state)
+        pages = PrintoutPass(f, layoutNs, wholeNs);
     state.counters["pages"] = pages;
     state.counters["x_layout"] = double(wholeNs) / double(std::max<qint64>(layoutNs, 1));
     state.counters["layout_ms"] = double(layoutNs) / 1e6 / double(std::max<qint64>(state.iterations(), 1));
@@ -277,19 +300,30 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
             extra << QStringLiteral("value%1").arg(n);
         extra << QStringLiteral("string1") << QStringLiteral("string2");
     }
-    printout::TFastForm form(*f.module, f.settings);
-    form.OpenReportData(f.prot);
+    // The cells read bare from the same database file on every pass, as the
+    // printout must read them: one select of the rows' fields, the table's
+    // node from the row's room and kind.
     MemoryDataset rows(QStringLiteral("rows"), QStringList { "node", "lp_txt", "circuit", "result" } + extra);
-    ReportDataset& src = form.values_new_view;
-    for (src.first(); !src.eof(); src.next()) {
-        if (!src.value(QStringLiteral("id"))->isValid() || src.value(QStringLiteral("id"))->isNull())
-            continue;
-        QVariantList v { *src.value(QStringLiteral("prot_struct_id")), *src.value(QStringLiteral("lp_txt")),
-            *src.value(QStringLiteral("circuit")), *src.value(QStringLiteral("result")) };
-        for (const QString& field : extra)
-            v << *src.value(field);
-        rows.appendRow(v);
-    }
+    QSqlQuery select(f.module->Connection());
+    select.setForwardOnly(true);
+    select.prepare(
+        QStringLiteral("SELECT struct_id * 100 + type_id, lp_txt, circuit, result%1 FROM m_values "
+                       "WHERE p_id = ? AND isgroup = 0 ORDER BY struct_id, type_id, lp")
+            .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.join(QStringLiteral(", "))));
+    const int columns = 4 + int(extra.size());
+    const auto readRows = [&] {
+        rows.clear();
+        select.addBindValue(f.prot);
+        select.exec();
+        while (select.next()) {
+            QVariantList v;
+            v.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                v << select.value(c);
+            rows.appendRow(std::move(v));
+        }
+    };
+    readRows();
 
     auto r = std::make_unique<Report>();
     QFont table(QStringLiteral("Arial"));
@@ -329,16 +363,9 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     const bool pdf = state.range(0) == 1;
     // With the PDF, the layout of the same run is timed apart (x_layout).
     qint64 layoutNs = 0, wholeNs = 0;
-    for (auto _ : state) {
-        const qint64 start = cpuNs();
-        Engine engine(*r);
-        engine.prepare();
-        layoutNs += cpuNs() - start;
-        if (pdf)
-            engine.exportPdf(f.dir.filePath(QStringLiteral("engine.pdf")));
-        wholeNs += cpuNs() - start;
-        pages = int(engine.prepared().pages.size());
-    }
+    const QString pdfPath = pdf ? f.dir.filePath(QStringLiteral("engine.pdf")) : QString();
+    for (auto _ : state)
+        pages = EnginePass(readRows, *r, pdfPath, layoutNs, wholeNs);
     state.counters["pages"] = pages;
     state.counters["rows"] = rows.recordCount();
     if (pdf && layoutNs > 0)
@@ -355,8 +382,8 @@ BENCHMARK(BM_EngineOnlyToPdf)
     ->MeasureProcessCPUTime();
 VORLIX_BUDGET(
     "BM_PrintoutToPdf/0/iterations:5/process_time", "BM_EngineOnlyToPdf/1/0/iterations:5/process_time", 1.5);
-VORLIX_BUDGET(
-    "BM_PrintoutPrepare/1/iterations:5/process_time", "BM_EngineOnlyToPdf/0/1/iterations:5/process_time", 1.5);
+VORLIX_BUDGET("BM_PrintoutPrepare/1/iterations:5/process_time",
+    "BM_EngineOnlyToPdf/0/1/iterations:5/process_time", 1.5);
 VORLIX_BUDGET(
     "BM_PrintoutToPdf/1/iterations:5/process_time", "BM_EngineOnlyToPdf/1/1/iterations:5/process_time", 1.5);
 
@@ -368,5 +395,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return vorlix::bench::RunWithBudgets(argc, argv);
+    return vorlix::bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -193,5 +193,5 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
-    return vorlix::bench::RunWithBudgets(argc, argv);
+    return vorlix::bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }
