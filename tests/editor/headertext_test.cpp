@@ -1,21 +1,29 @@
-// The protocol header's texts as the columns hold them: a field takes no
-// more characters than its column, a paste that would not fit is refused
+// The protocol header's texts as the columns hold them: a field, a cell of
+// the performers' and next tests' lists or a node renamed in the tree takes
+// no more characters than its column, a paste that would not fit is refused
 // and told, "Zapisz" stores what the field shows whole (a letter beyond
 // the basic plane counting once); and the autosave of a printed protocol
 // asks as the user's own save does.
 
 #include "base/ui/textlimit.h"
+#include "celltyping.h"
 #include "editor/ui/proteditform.h"
+#include "editor/ui/protstructform.h"
+#include "protocol/structtree.h"
 #include "protocoltest.h"
 #include "shell/appformrules.h"
 #include "shell/ui/appform.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +88,28 @@ protected:
         edit->setFocus();
         EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
     }
-    static void pasteOver(QLineEdit* edit, const QString& text)
+    static void pasteOver(QWidget* edit, const QString& text)
     {
         QApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    // The text of a cell editor: a line edit or an editable combo box.
+    static QString textOf(const QWidget* editor)
+    {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(editor))
+            return edit->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(editor))
+            return combo->currentText();
+        return QStringLiteral("<no text editor>");
+    }
+    // The first row's cell of a list grid under a column title.
+    static QModelIndex firstRowTitled(QTableView& grid, const QString& title)
+    {
+        for (int c = 0; c < grid.model()->columnCount(); ++c)
+            if (!grid.isColumnHidden(c) && grid.model()->headerData(c, Qt::Horizontal).toString() == title)
+                return grid.model()->index(0, c);
+        return {};
     }
 
     std::unique_ptr<TAppForm> window;
@@ -140,6 +165,79 @@ TEST_P(HeaderTextTest, EveryFieldStopsAtItsColumnAndZapiszStoresItWhole)
     ASSERT_NE(editor, nullptr);
     for (const auto& f : fields)
         EXPECT_EQ((editor->*f.edit)->text(), FittingText(f.size)) << f.column;
+}
+
+TEST_P(HeaderTextTest, CellsOfTheListsAndTheTreeStopAtTheirColumn)
+{
+    ScriptedPrompt prompt;
+    TProtEditForm* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    const auto inList = [editor](QTableView* TProtEditForm::*grid, const char* title) {
+        return [editor, grid, title]() -> std::pair<QAbstractItemView*, QModelIndex> {
+            editor->CategoryPanelExpand(2);
+            QTableView& view = *(editor->*grid);
+            return { &view, firstRowTitled(view, QString::fromUtf8(title)) };
+        };
+    };
+    const auto node = [this, editor]() -> std::pair<QAbstractItemView*, QModelIndex> {
+        editor->CategoryPanelExpand(1);
+        TStructTree& tree = *editor->StructForm->Tree();
+        for (StructItem* item : tree.Items())
+            if (item->Node && item->Node->Id == buildingId)
+                tree.Select(item);
+        QTreeView& view = *editor->StructForm->ProtStructTreeView;
+        return { &view, view.currentIndex() };
+    };
+    const struct {
+        const char* name;
+        std::function<std::pair<QAbstractItemView*, QModelIndex>()> cell;
+        const char* stored; // the query of what the database holds there
+        int size; // as the schema gives it
+    } cells[] = {
+        { "Zuzozad wykonał, Funkcja", inList(&TProtEditForm::UsersGrid, "Funkcja"),
+            "SELECT user_func FROM p_users WHERE p_id = :p", 255 },
+        { "Zuzozad wykonał, E", inList(&TProtEditForm::UsersGrid, "E"),
+            "SELECT p_leg_name FROM p_users WHERE p_id = :p", 64 },
+        { "Data następnego badania, Opis", inList(&TProtEditForm::NextDateXDBGrid, "Opis"),
+            "SELECT description FROM p_nextdates WHERE p_id = :p", 255 },
+        { "a node of the tree renamed", node,
+            "SELECT description FROM prot_struct WHERE prot_id = :p AND id = :n", 255 },
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.name);
+        const auto [view, index] = c.cell();
+        ASSERT_TRUE(index.isValid());
+        QPointer<QWidget> cellEditor = TypeIntoCell(*view, index, QString());
+        ASSERT_TRUE(cellEditor);
+        const QString before = textOf(cellEditor);
+        const QString fitting = FittingText(c.size);
+        QToolTip::hideText();
+        pasteOver(cellEditor, fitting + QLatin1Char('X'));
+        EXPECT_EQ(textOf(cellEditor), before);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), TextLimitNotice(c.size));
+        pasteOver(cellEditor, fitting);
+        EXPECT_EQ(textOf(cellEditor), fitting);
+        QTest::keyClick(cellEditor, Qt::Key_End);
+        QTest::keyClicks(cellEditor, QStringLiteral("x"));
+        EXPECT_EQ(textOf(cellEditor), fitting);
+        // The last one is left open: "Zapisz" takes it.
+        if (&c != &cells[std::size(cells) - 1]) {
+            QTest::keyClick(cellEditor, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&cellEditor] { return !cellEditor || !cellEditor->isVisible(); }));
+        }
+    }
+    QTest::mouseClick(editor->ActionToolBar1->widgetForAction(editor->ProtEditSaveAction), Qt::LeftButton);
+    EXPECT_TRUE(prompt.allConsumed());
+
+    restart();
+    for (const auto& c : cells) {
+        const QString query = QString::fromLatin1(c.stored);
+        QVariantMap params { { "p", protId } };
+        if (query.contains(QLatin1String(":n")))
+            params.insert(QStringLiteral("n"), buildingId);
+        EXPECT_EQ(one(query, params), FittingText(c.size)) << c.name;
+    }
 }
 
 TEST_P(HeaderTextTest, TheAutosaveOfAPrintedProtocolAsksBeforeItSaves)
