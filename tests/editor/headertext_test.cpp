@@ -1,14 +1,16 @@
-// The protocol header's texts as the columns hold them: a field, a cell of
-// the performers' and next tests' lists or a node renamed in the tree takes
-// no more characters than its column, a paste that would not fit is refused
-// and told, "Zapisz" stores what the field shows whole (a letter beyond
-// the basic plane counting once); and the autosave of a printed protocol
-// asks as the user's own save does.
+// The protocol's texts as the columns hold them: a header field, a cell of
+// the performers' and next tests' lists or of a result grid, or a node
+// renamed in the tree takes no more characters than its column, a paste
+// that would not fit is refused and told, "Zapisz" stores what the field
+// shows whole (a letter beyond the basic plane counting once); and the
+// autosave of a printed protocol asks as the user's own save does.
 
 #include "base/ui/textlimit.h"
 #include "celltyping.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/protstructform.h"
+#include "editor/ui/resultgrid.h"
+#include "editor/ui/resultgridmodel.h"
 #include "protocol/structtree.h"
 #include "protocoltest.h"
 #include "shell/appformrules.h"
@@ -172,25 +174,46 @@ TEST_P(HeaderTextTest, CellsOfTheListsAndTheTreeStopAtTheirColumn)
     ScriptedPrompt prompt;
     TProtEditForm* editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    const auto inList = [editor](QTableView* TProtEditForm::*grid, const char* title) {
-        return [editor, grid, title]() -> std::pair<QAbstractItemView*, QModelIndex> {
+    // Each opens its cell's editor as a user does and hands it over.
+    using Opener = std::function<QWidget*()>;
+    const auto inList = [editor](QTableView* TProtEditForm::*grid, const char* title) -> Opener {
+        return [editor, grid, title] {
             editor->CategoryPanelExpand(2);
             QTableView& view = *(editor->*grid);
-            return { &view, firstRowTitled(view, QString::fromUtf8(title)) };
+            return TypeIntoCell(view, firstRowTitled(view, QString::fromUtf8(title)), QString());
         };
     };
-    const auto node = [this, editor]() -> std::pair<QAbstractItemView*, QModelIndex> {
+    const auto select = [editor](int nodeId) {
         editor->CategoryPanelExpand(1);
         TStructTree& tree = *editor->StructForm->Tree();
         for (StructItem* item : tree.Items())
-            if (item->Node && item->Node->Id == buildingId)
+            if (item->Node && item->Node->Id == nodeId)
                 tree.Select(item);
+    };
+    // F2 there opens the column's picker: a key typed opens the editor.
+    const auto inGrid = [this, editor, select](const char* field) -> Opener {
+        return [this, editor, select, field]() -> QWidget* {
+            select(tableId);
+            TResultGrid& grid = *editor->UniDBGrid;
+            for (int c = 0; c < grid.gridModel()->columnCount(); ++c)
+                if (grid.gridModel()->column(c).field == QLatin1String(field) && !grid.isColumnHidden(c)) {
+                    grid.setFocus();
+                    grid.setCurrentIndex(grid.gridModel()->index(0, c));
+                    QTest::keyClick(&grid, Qt::Key_A);
+                    QWidget* opened = QApplication::focusWidget();
+                    return opened == &grid ? nullptr : opened;
+                }
+            return nullptr;
+        };
+    };
+    const Opener node = [this, editor, select] {
+        select(buildingId);
         QTreeView& view = *editor->StructForm->ProtStructTreeView;
-        return { &view, view.currentIndex() };
+        return TypeIntoCell(view, view.currentIndex(), QString());
     };
     const struct {
         const char* name;
-        std::function<std::pair<QAbstractItemView*, QModelIndex>()> cell;
+        Opener open;
         const char* stored; // the query of what the database holds there
         int size; // as the schema gives it
     } cells[] = {
@@ -200,14 +223,14 @@ TEST_P(HeaderTextTest, CellsOfTheListsAndTheTreeStopAtTheirColumn)
             "SELECT p_leg_name FROM p_users WHERE p_id = :p", 64 },
         { "Data następnego badania, Opis", inList(&TProtEditForm::NextDateXDBGrid, "Opis"),
             "SELECT description FROM p_nextdates WHERE p_id = :p", 255 },
+        { "SWZ, the circuit", inGrid("circuit"),
+            "SELECT circuit FROM m_values WHERE p_id = :p AND type_id = 4 AND lp = 10000", 255 },
         { "a node of the tree renamed", node,
             "SELECT description FROM prot_struct WHERE prot_id = :p AND id = :n", 255 },
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.name);
-        const auto [view, index] = c.cell();
-        ASSERT_TRUE(index.isValid());
-        QPointer<QWidget> cellEditor = TypeIntoCell(*view, index, QString());
+        QPointer<QWidget> cellEditor = c.open();
         ASSERT_TRUE(cellEditor);
         const QString before = textOf(cellEditor);
         const QString fitting = FittingText(c.size);
