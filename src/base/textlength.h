@@ -18,4 +18,8 @@ inline bool FitsChars(QStringView text, qsizetype chars)
 // The first chars characters of text.
 QString LeftChars(const QString& text, qsizetype chars);
 
+// The item role under which a model tells the length of a text cell's
+// column in characters (none or 0: no limit); cell editors stop there.
+inline constexpr int TextLimitRole = Qt::UserRole + 60;
+
 } // namespace vorlix

@@ -4,6 +4,7 @@
 #include "base/decimaltext.h"
 #include "base/editrefusal.h"
 #include "base/prompt.h"
+#include "base/textlength.h"
 
 #include "base/dataset/dataset.h"
 
@@ -120,6 +121,10 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     const int fi = fieldIndex(index.column());
     if (fi < 0)
         return {};
+    if (role == TextLimitRole) {
+        const Field& field = m_dataSet->FieldAt(fi);
+        return field.DataType() == FieldType::Text ? QVariant(field.Size()) : QVariant();
+    }
     const QVariant v = m_dataSet->ValueAt(index.row(), fi);
     if (const auto* shown = ShownText(fi); shown && (role == Qt::DisplayRole || role == Qt::EditRole))
         return v.isValid() && !v.isNull() ? QVariant((*shown)(v.toString())) : v;

@@ -2,6 +2,7 @@
 // Shows a DataSet in Qt item views: one row per visible record, one column
 // per visible field. Editing a cell edits and posts that record; a number
 // is edited as text and read back as the language types it (ReadTypedNumber).
+// A text field tells its length under TextLimitRole.
 
 #include <QAbstractTableModel>
 #include <QLocale>

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QModelIndex>
 #include <QToolTip>
 #include <QValidator>
 
@@ -60,6 +61,15 @@ void LimitTextLength(QComboBox* combo, int chars)
 {
     if (chars > 0 && combo->isEditable())
         combo->setValidator(new CharLimitValidator(combo, chars));
+}
+
+void LimitCellEditor(QWidget* editor, const QModelIndex& index)
+{
+    const int chars = index.data(TextLimitRole).toInt();
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        LimitTextLength(edit, chars);
+    else if (auto* combo = qobject_cast<QComboBox*>(editor))
+        LimitTextLength(combo, chars);
 }
 
 } // namespace vorlix

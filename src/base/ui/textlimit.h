@@ -5,7 +5,9 @@
 
 class QComboBox;
 class QLineEdit;
+class QModelIndex;
 class QString;
+class QWidget;
 
 namespace vorlix
 {
@@ -13,6 +15,9 @@ namespace vorlix
 void LimitTextLength(QLineEdit* edit, int chars);
 // An editable combo box: its typed text.
 void LimitTextLength(QComboBox* combo, int chars);
+// A cell editor (line edit or editable combo box) of index: the length
+// its model tells under TextLimitRole.
+void LimitCellEditor(QWidget* editor, const QModelIndex& index);
 // What the user is told when a text does not fit.
 QString TextLimitNotice(int chars);
 

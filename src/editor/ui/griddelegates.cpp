@@ -1,4 +1,5 @@
 #include "editor/ui/griddelegates.h"
+#include "base/ui/textlimit.h"
 #include "shell/ui/pageparts.h"
 
 #include <QAbstractItemView>
@@ -58,6 +59,14 @@ void GridCellDelegate::paint(
     style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
 }
 
+QWidget* GridCellDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    LimitCellEditor(editor, index);
+    return editor;
+}
+
 bool GridCellDelegate::editorEvent(
     QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
@@ -82,11 +91,12 @@ GridPickListDelegate::GridPickListDelegate(
 }
 
 QWidget* GridPickListDelegate::createEditor(
-    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* box = new QComboBox(parent);
     box->setEditable(!m_listOnly);
     box->addItems(m_items);
+    LimitCellEditor(box, index);
     if (m_autoDropDown)
         QTimer::singleShot(0, box, [box] {
             if (box->isVisible())

@@ -31,6 +31,9 @@ public:
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Stops typing at the column's length.
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 signals:
     void ellipsisClicked(const QModelIndex& index);

@@ -198,6 +198,7 @@ QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString,
     auto* view = new ListGridModel(grid);
     view->setSourceModel(model);
     grid->setModel(view);
+    grid->setItemDelegate(new TextCellDelegate(grid));
     LinkGridCursor(grid, model);
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, true);

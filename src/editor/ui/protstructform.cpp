@@ -1,6 +1,7 @@
 #include "editor/ui/protstructform.h"
 
 #include "base/ui/openedit.h"
+#include "base/ui/textlimit.h"
 #include "editor/ui/checklistdlg.h"
 #include "editor/ui/structtreemodel.h"
 #include "protocol/pdata.h"
@@ -42,6 +43,7 @@ namespace
             const qreal dpi = parent->screen() ? parent->screen()->logicalDotsPerInch() : 96.0;
             font.setPixelSize(qRound(14 * dpi / 96.0));
             editor->setFont(font);
+            LimitCellEditor(editor, index);
             return editor;
         }
     };

@@ -1,5 +1,7 @@
 #include "editor/ui/structtreemodel.h"
 
+#include "base/dataset/dataset.h"
+#include "base/textlength.h"
 #include "shell/ui/imagesform.h"
 
 #include <QMimeData>
@@ -88,6 +90,11 @@ QVariant StructTreeModel::data(const QModelIndex& index, int role) const
         return TImagesForm::At(TImagesForm::Instance().StructImageList, item->ImageIndex);
     case Qt::CheckStateRole:
         return m_showChecks && item->Node ? QVariant(int(item->Check)) : QVariant();
+    case TextLimitRole:
+        // A rename is stored in the node's description.
+        if (const Field* f = m_tree.StructData.FindField(QStringLiteral("description")))
+            return f->Size();
+        return {};
     default:
         return {};
     }

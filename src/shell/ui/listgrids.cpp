@@ -2,6 +2,7 @@
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"
+#include "base/ui/textlimit.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -59,18 +60,27 @@ bool ListGridModel::setData(const QModelIndex& index, const QVariant& value, int
     return QIdentityProxyModel::setData(index, value, role);
 }
 
+QWidget* TextCellDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    LimitCellEditor(editor, index);
+    return editor;
+}
+
 PickListDelegate::PickListDelegate(const QStringList& items, QObject* parent)
-    : QStyledItemDelegate(parent)
+    : TextCellDelegate(parent)
     , m_items(items)
 {
 }
 
 QWidget* PickListDelegate::createEditor(
-    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->addItems(m_items);
+    LimitCellEditor(combo, index);
     return combo;
 }
 

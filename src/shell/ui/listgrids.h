@@ -37,8 +37,18 @@ private:
     std::set<int> m_readOnly;
 };
 
+// Text cells stop typing at their column's length.
+class TextCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
 // A drop-down of fixed texts (the performer's function).
-class PickListDelegate : public QStyledItemDelegate
+class PickListDelegate : public TextCellDelegate
 {
     Q_OBJECT
 public:
