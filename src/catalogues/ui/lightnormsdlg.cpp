@@ -2,6 +2,7 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
+#include "base/ui/openedit.h"
 #include "catalogues/lightnorms.h"
 #include "database/database.h"
 #include "shell/ui/accesscontrol.h"
@@ -43,8 +44,8 @@ namespace
         const char* title;
     };
 
-    QTableView* makeGrid(QWidget* parent, const char* name, DataSet& ds, std::initializer_list<Column> columns,
-        int lines, bool editable)
+    QTableView* makeGrid(QWidget* parent, const char* name, DataSet& ds,
+        std::initializer_list<Column> columns, int lines, bool editable)
     {
         auto* grid = new QTableView(parent);
         grid->setObjectName(QLatin1String(name));
@@ -129,6 +130,9 @@ TOswNormDlg::TOswNormDlg(TDataProt& dataProt, QWidget* owner)
     OkButton->setDefault(true);
     CancelButton = new QPushButton(tr("Anuluj"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    // A click leaves the focus in a cell being typed: the cancel drops it, the focus leaving it would store
+    // it.
+    CancelButton->setFocusPolicy(Qt::TabFocus);
     buttons->addWidget(OkButton);
     buttons->addSpacing(30);
     buttons->addWidget(CancelButton);
@@ -289,8 +293,8 @@ void TOswNormDlg::showEvent(QShowEvent* event)
         ApplyAccessToControl(control, AccessLevel);
     for (QTableView* grid : { NormsGrid, GroupsGrid, ValuesGrid }) {
         ApplyAccessToControl(grid, AccessLevel);
-        grid->setEditTriggers(AccessLevel == 1 ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                                     | QAbstractItemView::AnyKeyPressed
+        grid->setEditTriggers(AccessLevel == 1 ? QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                                : QAbstractItemView::NoEditTriggers);
     }
 }
@@ -332,7 +336,8 @@ void TOswNormDlg::ShowNormLabel()
 
 void TOswNormDlg::SearchEditChange(const QString& text)
 {
-    SearchEdit->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: yellow; }"));
+    SearchEdit->setStyleSheet(
+        text.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: yellow; }"));
     SearchLightRequirements(m_dataProt, text);
 }
 
@@ -425,8 +430,8 @@ void TOswNormDlg::DeleteRow(SqlDataSet& dataSet)
 {
     // A norm or a group takes what lies under it along, after a question.
     const int level = &dataSet == m_dataProt.osw_norms_sql ? OswNormLevel
-        : &dataSet == m_dataProt.osw_groups_sql          ? OswGroupLevel
-                                                         : OswValuesLevel;
+        : &dataSet == m_dataProt.osw_groups_sql            ? OswGroupLevel
+                                                           : OswValuesLevel;
     const QString questions[] = {
         tr("Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?"),
         tr("Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?"),
@@ -463,7 +468,10 @@ void TOswNormDlg::DownloadButtonClick()
 void TOswNormDlg::done(int result)
 {
     if (CurrentPage() == EditPage) {
-        // The edit page keeps what was edited in it, whichever way it closes.
+        // The edit page keeps what was confirmed in it, whichever way it closes; a cell still
+        // being typed is dropped by "Anuluj".
+        if (result != QDialog::Accepted)
+            DropOpenEdits(this);
         if (!StoreEdits())
             return;
     } else if (result == QDialog::Accepted) {
