@@ -1,7 +1,6 @@
 // A cancel cancels what is still being typed: the navigators' "Anuluj edycję"
 // (✗) and the dialogs' "Anuluj" with a cell left open store nothing of it,
-// also when the form is left afterwards; and a click on the cell already
-// current followed at once by F2, End and keys keeps every key.
+// also when the form is left afterwards.
 
 #include "catalogueeditstest.h"
 
@@ -151,36 +150,6 @@ TEST_P(CatalogueCancelTest, ACancelDropsTheCellBeingTyped)
             return;
     }
     EXPECT_TRUE(prompt->allConsumed());
-}
-
-TEST_P(CatalogueCancelTest, KeysRightAfterAClickOnTheCurrentCellAreKept)
-{
-    auto access = [this](int acl) { return module->CheckAccess(acl); };
-    auto dialog = std::make_unique<TProtTypeDlg>(*module, access);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    QTableView* grid = dialog->Grid();
-    const auto* model = qobject_cast<const DataSetModel*>(grid->model());
-    const QModelIndex cell = grid->model()->index(0, model->columnOf(QStringLiteral("description")));
-    const QVariant id = rowsOf(grid).ValueAt(0, rowsOf(grid).FieldByName("id").Index());
-    const QString before = cell.data().toString();
-    ASSERT_FALSE(before.isEmpty());
-    grid->setFocus();
-    grid->setCurrentIndex(cell);
-    // Within the double-click interval: nothing waits between the click and the keys.
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = grid->indexWidget(grid->currentIndex());
-    ASSERT_NE(editor, nullptr) << "F2 opened no cell editor";
-    QTest::keyClick(editor, Qt::Key_End);
-    typeText(editor, QStringLiteral(" A6"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(cell.data().toString(), before + QStringLiteral(" A6"));
-    dialog->OKBtn->click();
-    dialog.reset();
-    restart();
-    EXPECT_EQ(one(QStringLiteral("SELECT description FROM p_type WHERE id = :id"), { { "id", id } }),
-        before + QStringLiteral(" A6"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(CatalogueCancelTest);

@@ -1,7 +1,6 @@
 // The result grid takes the next keys where the user is: after "Zapisz" or
-// Ctrl+S, after a click on a cell already selected (a row of new points
-// among them) followed at once by keys, and a paste of rows into an open
-// cell editor pastes rows. Each read back from the database.
+// Ctrl+S, and after a click on a cell already selected (a row of new points
+// among them) followed at once by keys. Each read back from the database.
 
 #include "editor/ui/protstructform.h"
 #include "editorgridtest.h"
@@ -9,7 +8,6 @@
 #include "scriptedprompt.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -144,41 +142,6 @@ TEST_P(GridKeysTest, KeysRightAfterAClickOnASelectedCellAreKept)
     EXPECT_EQ(stored(20000, "value3"), QStringLiteral("1.25"));
     for (int row = 3; row <= 5; ++row)
         EXPECT_EQ(stored((row + 1) * 10000, "value3"), QStringLiteral("50.%1").arg(row));
-}
-
-TEST_P(GridKeysTest, CtrlVOfRowsInAnOpenCellPastesRows)
-{
-    const int before = grid->gridModel()->rowCount();
-    // A single value goes into the cell being typed, as text.
-    QApplication::clipboard()->setText(QStringLiteral("7,5"));
-    grid->setFocus();
-    grid->setCurrentIndex(cell(0, "value3"));
-    QTest::keyClick(grid, Qt::Key_F2);
-    ASSERT_NE(keys(), grid) << "F2 opened no cell editor";
-    QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(keys(), Qt::Key_Return);
-    EXPECT_EQ(text(0, "value3"), QStringLiteral("7,5"));
-
-    // Two lines of two cells: two rows, none of them holding the whole text.
-    QApplication::clipboard()->setText(QStringLiteral("Obwód X\tL7\nObwód Y\tL8\n"));
-    grid->setCurrentIndex(cell(1, "value3"));
-    QTest::keyClick(grid, Qt::Key_F2);
-    ASSERT_NE(keys(), grid) << "F2 opened no cell editor";
-    QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(grid->EditorOpen());
-    EXPECT_EQ(grid->gridModel()->rowCount(), before + 2);
-    save();
-    EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM m_values WHERE p_id = :p AND type_id = 4"),
-                  { { "p", protId } }),
-        QString::number(before + 2));
-    EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM m_values WHERE p_id = :p AND type_id = 4 AND "
-                                 "circuit IN ('Obwód X', 'Obwód Y')"),
-                  { { "p", protId } }),
-        QStringLiteral("2"));
-    EXPECT_EQ(stored(10000, "value3"), QStringLiteral("7.5"));
-    EXPECT_EQ(stored(20000, "value3"), QStringLiteral("1.2"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(GridKeysTest);

@@ -138,7 +138,11 @@ TOswNormDlg::TOswNormDlg(TDataProt& dataProt, QWidget* owner)
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // "Anuluj" drops a cell still being typed; what was confirmed stays in the catalogue.
+    connect(CancelButton, &QPushButton::clicked, this, [this] {
+        DropOpenEdits(this);
+        reject();
+    });
 }
 
 TOswNormDlg::~TOswNormDlg() = default;
@@ -468,10 +472,7 @@ void TOswNormDlg::DownloadButtonClick()
 void TOswNormDlg::done(int result)
 {
     if (CurrentPage() == EditPage) {
-        // The edit page keeps what was confirmed in it, whichever way it closes; a cell still
-        // being typed is dropped by "Anuluj".
-        if (result != QDialog::Accepted)
-            DropOpenEdits(this);
+        // The edit page keeps what was edited in it, whichever way it closes.
         if (!StoreEdits())
             return;
     } else if (result == QDialog::Accepted) {

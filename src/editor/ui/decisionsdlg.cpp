@@ -112,7 +112,11 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     help->setObjectName(QStringLiteral("HelpBtn"));
     connect(help, &QPushButton::clicked, this, &ShowHelpFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // "Anuluj" drops a cell still being typed; what was confirmed stays in the catalogue.
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] {
+        DropOpenEdits(this);
+        reject();
+    });
     layout->addWidget(buttons);
     connect(NotesDBGrid, &QTableView::doubleClicked, this, &TDecisionsDlg::TakeCurrentEntry);
     OnKeyPress(NotesDBGrid, [this](QKeyEvent* key) {
@@ -253,10 +257,7 @@ void TDecisionsDlg::TakeCurrentEntry()
 
 void TDecisionsDlg::done(int result)
 {
-    // The catalogue keeps what was confirmed in it, whichever way the dialog closes; a cell
-    // still being typed is dropped by "Anuluj".
-    if (result != QDialog::Accepted)
-        DropOpenEdits(this);
+    // The catalogue keeps what was edited in it, whichever way the dialog closes.
     if (!StoreEdits())
         return;
     if (result == QDialog::Accepted) {
