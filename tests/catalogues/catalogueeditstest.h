@@ -134,9 +134,13 @@ protected:
     static QLineEdit* openEditor(const QTableView* grid)
     {
         QCoreApplication::processEvents();
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        EXPECT_TRUE(editor && grid->viewport()->isAncestorOf(editor)) << "no cell editor open";
-        return editor && grid->viewport()->isAncestorOf(editor) ? editor : nullptr;
+        // The grid holds its open editor; the focus follows it only in the active window.
+        QWidget* open = grid->indexWidget(grid->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(open);
+        if (!editor && open)
+            editor = open->findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr) << "no cell editor open";
+        return editor;
     }
     // F2 on the row's cell of the edited column.
     static QLineEdit* editCell(const GridForm& g, int row)
@@ -156,10 +160,8 @@ protected:
             g.insert->click();
             // Some navigators open the new row's cell at once, the others leave it to F2.
             QCoreApplication::processEvents();
-            QWidget* focus = QApplication::focusWidget();
-            editor = focus && g.grid->viewport()->isAncestorOf(focus)
-                ? qobject_cast<QLineEdit*>(focus)
-                : editCell(g, rowsOf(g.grid).RecNo() - 1);
+            editor = g.grid->indexWidget(g.grid->currentIndex()) ? openEditor(g.grid)
+                                                                 : editCell(g, rowsOf(g.grid).RecNo() - 1);
         } else {
             editor = editCell(g, 0);
         }
@@ -172,7 +174,8 @@ protected:
             QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents();
             EXPECT_TRUE(g.form->isVisible()) << "Enter in the cell closed the window";
-            EXPECT_EQ(QApplication::focusWidget(), g.grid) << "the cell is still being edited";
+            EXPECT_EQ(g.grid->indexWidget(g.grid->currentIndex()), nullptr)
+                << "the cell is still being edited";
             break;
         case Typed::OtherRow: {
             const QRect other = g.grid->visualRect(g.grid->model()->index(1, columnOf(g)));

@@ -368,8 +368,9 @@ TEST_P(DocsPanelTest, DocumentsUnderTheTablesLiveInTheStructure)
     const int nodesBefore = nodes.RecordCount();
     const int docsBefore = docs.RecordCount();
     auto nodeText = [&](const QString& title) {
-        return nodes.Locate("description", title) ? Rtf::toPlainText(nodes.FieldByName("doc").AsString().toLatin1())
-                                                  : QStringLiteral("<none>");
+        return nodes.Locate("description", title)
+            ? Rtf::toPlainText(nodes.FieldByName("doc").AsString().toLatin1())
+            : QStringLiteral("<none>");
     };
 
     // "Dodaj pod tabelą": a text-document node, written at once in the editor.
@@ -404,9 +405,10 @@ TEST_P(DocsPanelTest, DocumentsUnderTheTablesLiveInTheStructure)
                                  "('Opis pod tabelą', 'Uwagi do tabel')"),
                   { { "p", protId } }),
         "2");
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM documents WHERE prot_id = :p AND description = 'Uwagi do "
-                                 "tabel'"),
-                  { { "p", protId } }),
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM documents WHERE prot_id = :p AND description = 'Uwagi do "
+                           "tabel'"),
+            { { "p", protId } }),
         "0");
     services.EditDocument = previous;
 }
@@ -424,7 +426,7 @@ TEST_P(DocsPanelTest, NotesPagePictureWithDocuments)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->CategoryPanelExpand(2);
-    QTest::qWait(20);
+    SettleLayouts();
     EXPECT_TRUE(FormIsClean(*form->NotesCategoryPanel, form->NotesCategoryPanel->size()));
     QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
     EXPECT_TRUE(form->grab().save(

@@ -61,7 +61,7 @@ TEST_P(EditorLanguagesTest, TheEditorsThreePagesInEnglishAndGerman)
         for (int page = 0; page < 3; ++page) {
             SCOPED_TRACE(pages[page]);
             form.CategoryPanelExpand(page);
-            QTest::qWait(20);
+            SettleLayouts();
             EXPECT_TRUE(FormIsClean(form, form.size()));
             SaveFormPicture(form,
                 QStringLiteral("editor %1, %2").arg(QLatin1String(pages[page]), QLatin1String(language)));
@@ -98,7 +98,8 @@ TEST_P(EditorLanguagesTest, TheEditorsDialogsInEnglishAndGerman)
         { "generator settings", [&] { return std::make_unique<TMeasRndSetupDlg>(); } },
         { "wizard choice",
             [&] {
-                const auto t = [](const char* text) { return QCoreApplication::translate("vorlix::TWizard", text); };
+                const auto t
+                    = [](const char* text) { return QCoreApplication::translate("vorlix::TWizard", text); };
                 return std::make_unique<TWizardChoiceDlg>(t("Spawarka wg. PN-EN 60974-4"),
                     t("Określ sposób podłączenia spawarki"),
                     QStringList { t("Podłączenie wtykowe o prądzie znamionowym do 32A"),

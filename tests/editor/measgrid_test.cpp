@@ -27,6 +27,7 @@
 #include "tabletools/ui/measadddlg.h"
 #include "tabletools/ui/measrndsetupdlg.h"
 #include "tabletools/ui/wizarddlgs.h"
+#include "testclock.h"
 #include "verdicts/resulttable.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,7 +45,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 
@@ -154,7 +155,9 @@ TEST_P(MeasGridTest, MarkersAreTypedCycledAndShownByMeaning)
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(20);
+    // The move comes after the editor closed, as its own step.
+    EXPECT_TRUE(
+        WaitUntil([&] { return !grid->EditorOpen() && grid->currentIndex().column() == col("string1"); }));
     EXPECT_FALSE(grid->EditorOpen());
     EXPECT_EQ(grid->currentIndex().column(), col("string1"));
 
@@ -222,8 +225,8 @@ TEST_P(MeasGridTest, CircuitsDialogWritesEverySelectedRow)
     grid->selectionModel()->select(cell(1, "circuit"), QItemSelectionModel::Select);
     doubleClick(cell(0, "circuit"));
     ASSERT_EQ(opened, (QStringList { "CircutsDlg" }));
-    EXPECT_EQ(column("circuit"),
-        (QStringList { "Gniazdo *2\nGniazdo *2", "Gniazdo *2\nGniazdo *2", "Obwód 3" }));
+    EXPECT_EQ(
+        column("circuit"), (QStringList { "Gniazdo *2\nGniazdo *2", "Gniazdo *2\nGniazdo *2", "Obwód 3" }));
 }
 
 TEST_P(MeasGridTest, TheInsertQuestionAnswersOrCancels)
@@ -259,8 +262,10 @@ TEST_P(MeasGridTest, TheInsertQuestionAnswersOrCancels)
                 d.LMDButton1->click();
             },
             4, 1, 0 },
-        { "description below", [](TMeasAddDlg& d) { d.RadioButton4->click(), d.LMDButton1->click(); }, 4, 1, 0 },
-        { "measurement above", [](TMeasAddDlg& d) { d.RadioButton1->click(), d.LMDButton1->click(); }, 4, 0, 0 },
+        { "description below", [](TMeasAddDlg& d) { d.RadioButton4->click(), d.LMDButton1->click(); }, 4, 1,
+            0 },
+        { "measurement above", [](TMeasAddDlg& d) { d.RadioButton1->click(), d.LMDButton1->click(); }, 4, 0,
+            0 },
         { "without asking",
             [](TMeasAddDlg& d) {
                 d.RadioButton3->click();
@@ -315,8 +320,9 @@ TEST_P(MeasGridTest, GeneratorsFromTheCreatorMenuAndTheirKeys)
         if (!a->isSeparator())
             names << a->objectName();
     }
-    EXPECT_EQ(names, (QStringList { "MeasRndSetupAct", "MeasRnd1FAct", "MeasRnd13FAct", "MeasRnd1F4PAct",
-                         "MeasRnd3FAct", "MeasRnd4ZylybezNAct" }));
+    EXPECT_EQ(names,
+        (QStringList { "MeasRndSetupAct", "MeasRnd1FAct", "MeasRnd13FAct", "MeasRnd1F4PAct", "MeasRnd3FAct",
+            "MeasRnd4ZylybezNAct" }));
     auto* onePhase = form->findChild<QAction*>("MeasRnd1FAct");
     auto* threePhase = form->findChild<QAction*>("MeasRnd3FAct");
     EXPECT_EQ(onePhase->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
@@ -393,7 +399,8 @@ TEST_P(MeasGridTest, WizardsFromTheEditorAskInsertAndRetitle)
     OnModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     inspection->trigger();
     ASSERT_EQ(rows->RecordCount(), 7);
-    EXPECT_EQ(column("circuit")[0], QStringLiteral("Spełniono wymagania bezpieczeństwa zgodnie z wymaganiami przepisów"));
+    EXPECT_EQ(column("circuit")[0],
+        QStringLiteral("Spełniono wymagania bezpieczeństwa zgodnie z wymaganiami przepisów"));
     EXPECT_EQ(nodeText(), QStringLiteral("OGL - Oględziny instalacji elektrycznej"));
     EXPECT_EQ(form->GridTitleLabel->text(), QStringLiteral("Oględziny instalacji elektrycznej"));
 
@@ -953,7 +960,7 @@ TEST_P(MeasGridTest, PicturesOfTheGridAndItsDialogs)
     EXPECT_TRUE(cell(3, "circuit").data(Qt::FontRole).value<QFont>().bold());
     // Wide enough for every column to the verdict.
     form->resize(2300, 500);
-    QTest::qWait(50);
+    SettleLayouts();
     picture(*grid, "measgrid-markers");
     picture(*form, "measgrid-editor");
 

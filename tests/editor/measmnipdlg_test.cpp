@@ -331,8 +331,8 @@ TEST_P(MeasMnipDlgTest, TheLpTitleRenumbersAndEnterInTheTreeReachesTheGrid)
     EXPECT_EQ(column("lp_txt"), (QStringList { "1", "2", "3" }));
 
     QWidget* tree = form->StructForm->ProtStructTreeView;
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The keyboard is the window's at once, whatever the window system does meanwhile.
+    QApplication::setActiveWindow(form.get());
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_TRUE(grid->hasFocus());
@@ -349,7 +349,7 @@ TEST_P(MeasMnipDlgTest, PicturesOfThePages)
         pages->SetPage(page);
         pages->FormShow();
         pages->show();
-        QTest::qWait(20);
+        SettleLayouts();
         EXPECT_TRUE(FormIsClean(*pages)) << page->objectName().toStdString();
         picture(*pages, QStringLiteral("measmnip-") + page->objectName());
         pages->hide();

@@ -1,9 +1,9 @@
 #pragma once
 // Answers a modal dialog in a test: runs f on the first dialog of type D
-// that becomes the active modal widget (within about two seconds), then
-// stops looking.
+// that becomes the active modal widget, then stops looking.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -16,13 +16,14 @@ template <class D> void OnModal(std::function<void(D&)> f)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    auto tries = std::make_shared<int>(400);
+    // A guard against a dialog that never comes, long enough for a loaded machine.
+    auto tries = std::make_shared<QDeadlineTimer>(60000);
     QObject::connect(timer, &QTimer::timeout, [timer, f, tries] {
         if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             f(*dialog);
-        } else if (--*tries <= 0) {
+        } else if (tries->hasExpired()) {
             timer->stop();
             timer->deleteLater();
         }

@@ -56,10 +56,7 @@ protected:
         return titles;
     }
     QString current() const { return module->notes_sql->FieldByName("firstline").AsString(); }
-    static void key(TNotesListForm& form, Qt::Key k)
-    {
-        QTest::keyClick(form.XDBGridDocs, k);
-    }
+    static void key(TNotesListForm& form, Qt::Key k) { QTest::keyClick(form.XDBGridDocs, k); }
 };
 
 } // namespace
@@ -190,7 +187,7 @@ TEST_P(NotesListTest, TheChooserPicksTheDoubleClickedTemplate)
     ScriptedPrompt prompt;
     auto form = page();
     form->resize(900, 560);
-    QTest::qWait(20);
+    SettleLayouts();
     EXPECT_TRUE(FormIsClean(*form, form->size()));
     SaveFormPicture(*form, QStringLiteral("NotesListForm"));
     QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
@@ -202,7 +199,8 @@ TEST_P(NotesListTest, TheChooserPicksTheDoubleClickedTemplate)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
     EXPECT_EQ(chooser.NotesList->ChooserMode, 1);
     EXPECT_TRUE(FormIsClean(chooser));
-    EXPECT_TRUE(chooser.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("templatechooser.png")));
+    EXPECT_TRUE(
+        chooser.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("templatechooser.png")));
     QTableView* grid = chooser.XDBGridDocs;
     const int row = 2;
     const QRect cell = grid->visualRect(grid->model()->index(row, 0));

@@ -58,8 +58,10 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
     };
     const Case cases[] = {
         { 4, 3, 0, true, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,AddCondPanel" },
-        { 4, 5, 0, true, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,EarthPanel,ProtITNeutralPanel,AddCondPanel" },
-        { 4, 5, 0, false, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,ProtITNeutralPanel,AddCondPanel" },
+        { 4, 5, 0, true,
+            "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,EarthPanel,ProtITNeutralPanel,AddCondPanel" },
+        { 4, 5, 0, false,
+            "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,ProtITNeutralPanel,AddCondPanel" },
         { 4, 4, 0, true, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,EarthPanel,AddCondPanel" },
         { 7, 3, 1, true, "TempPanel,UProbKablePanel,KableFELVPanel,AddCondPanel" },
         { 7, 3, 0, true, "TempPanel,UProbKablePanel,KableFELVPanel,LKablePanel,AddCondPanel" },
@@ -73,7 +75,8 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
     ASSERT_TRUE(form->Opened());
     form->show();
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("kind %1 net %2 felv %3").arg(c.kind).arg(c.netId).arg(c.felv).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("kind %1 net %2 felv %3").arg(c.kind).arg(c.netId).arg(c.felv).toStdString());
         settings.ODGRUseCondition = c.odgr;
         setHeader(*form, "net_id", c.netId);
         setHeader(*form, "kableFELV", c.felv);
@@ -134,7 +137,8 @@ TEST_P(ProtEditFormTest, CloseQuestionKeepsTheEditorWhenTheSaveFails)
     form->SaveHandler = nullptr;
     prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::Yes); // the owner question was answered
     EXPECT_TRUE(form->FormCloseQuery());
-    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "7/2024");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "7/2024");
     EXPECT_TRUE(prompt.allConsumed());
 }
 
@@ -149,11 +153,13 @@ TEST_P(ProtEditFormTest, AProtocolWithoutCustomerAndObjectIsSavedOnlyAfterAYes)
     EXPECT_TRUE(form->ProtData->HasUnsavedChanges());
     prompt.expectAsk(QStringLiteral("Protokół nie ma wybranego klienta ani obiektu."), Prompt::Yes);
     form->ProtEditSaveActionExecute();
-    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "9/2024");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "9/2024");
     // Asked once per opening.
     setHeader(*form, "number_text", QStringLiteral("10/2024"));
     form->ProtEditSaveActionExecute();
-    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "10/2024");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "10/2024");
     EXPECT_TRUE(prompt.allConsumed());
 }
 
@@ -199,7 +205,8 @@ TEST_P(ProtEditFormTest, PeriodDatesCountFromTheMeasurementDate)
         { QDate(2024, 8, 31), 6, QDate(2025, 2, 28) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NextTestDate(c.from, c.months), c.expected) << c.from.toString().toStdString() << " +" << c.months;
+        EXPECT_EQ(NextTestDate(c.from, c.months), c.expected)
+            << c.from.toString().toStdString() << " +" << c.months;
 
     // Through the menu on an empty list: a row with that date appears.
     sql(QStringLiteral("DELETE FROM p_nextdates WHERE p_id = :p"), { { "p", protId } });
@@ -214,12 +221,14 @@ TEST_P(ProtEditFormTest, PeriodDatesCountFromTheMeasurementDate)
 TEST_P(ProtEditFormTest, NotesListTheRemarksOfTheRows)
 {
     const QVariantMap p { { "p", protId } };
-    sql(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_id, parent_node_type, sort) "
-                       "VALUES (:p, 4, 'SWZ 2', :r, 1000, 5)"),
+    sql(QStringLiteral(
+            "INSERT INTO prot_struct (prot_id, type, description, parent_node_id, parent_node_type, sort) "
+            "VALUES (:p, 4, 'SWZ 2', :r, 1000, 5)"),
         { { "p", protId }, { "r", rootId } });
     sql(QStringLiteral("UPDATE prot_struct SET node_id = id WHERE prot_id = :p"), p);
-    sql(QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, result, description) "
-                       "VALUES (:p, 4, 10000, '1', 0, 'Gniazdo 1', 'Tak', 'Brak osłony')"),
+    sql(QStringLiteral(
+            "INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, result, description) "
+            "VALUES (:p, 4, 10000, '1', 0, 'Gniazdo 1', 'Tak', 'Brak osłony')"),
         p);
     auto form = open();
     ASSERT_TRUE(form->Opened());
@@ -248,7 +257,8 @@ TEST_P(ProtEditFormTest, NotesListTheRemarksOfTheRows)
     form.reset();
     form = open();
     const QString nameless = NotesFromMeas(*form->ProtData, *module->p_kind_sql, QStringLiteral("Nie"));
-    EXPECT_TRUE(nameless.contains(QStringLiteral("\r\n   Lp: 2, ocena końcowa: Nie"))) << nameless.toStdString();
+    EXPECT_TRUE(nameless.contains(QStringLiteral("\r\n   Lp: 2, ocena końcowa: Nie")))
+        << nameless.toStdString();
 }
 
 // "Data protokołu" 19 → 20 → 21 by clicks near its lower edge: a click only selects a date field.
@@ -294,7 +304,7 @@ TEST_P(ProtEditFormTest, EditorPictureOnThreeKinds)
     const char* names[] = { "editor-header.png", "editor-results.png", "editor-notes.png" };
     for (int page = 0; page < 3; ++page) {
         form->CategoryPanelExpand(page);
-        QTest::qWait(20);
+        SettleLayouts();
         EXPECT_TRUE(FormIsClean(*form, form->size())) << names[page];
         EXPECT_TRUE(form->grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(names[page])));
     }

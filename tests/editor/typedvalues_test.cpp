@@ -78,7 +78,9 @@ protected:
             [this](QWidget* owner, int id) { return new TProtEditForm(owner, id, *module, settings); });
         window->resize(1200, 800);
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The keyboard is the window's at once, whatever the window system does meanwhile.
+        QApplication::setActiveWindow(window.get());
         QCoreApplication::processEvents(); // the window's first-show steps
         EXPECT_TRUE(window->OpenPage(Page::Protocols, protId));
         auto* editor = qobject_cast<TProtEditForm*>(window->CurrentPage());
@@ -214,8 +216,7 @@ TEST_P(TypedValuesTest, AValueTypedWithoutEnterIsStoredByEveryAction)
                 grid.setFocus();
                 QTest::keyClick(&grid, Qt::Key_Insert);
                 grid.setCurrentIndex(cell(grid, grid.currentIndex().row(), "result"));
-                for (int i = 0; i < 50 && !QApplication::activePopupWidget(); ++i)
-                    QTest::qWait(10);
+                ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
                 ASSERT_TRUE(grid.EditorOpen());
                 ASSERT_NE(QApplication::activePopupWidget(), nullptr);
             },
@@ -246,11 +247,17 @@ TEST_P(TypedValuesTest, AValueTypedWithoutEnterIsStoredByEveryAction)
             [](int n) { return QStringLiteral("Budynek %1").arg(n); }, QStringLiteral("Budynek A") },
     };
     const auto key = [](Qt::Key k) {
-        return [k](TProtEditForm&) {
+        return [k](TProtEditForm& editor) {
             // An open drop-down has the keys: Esc closes it first, the cell stays open.
             if (QWidget* popup = QApplication::activePopupWidget())
                 QTest::keyClick(popup, Qt::Key_Escape);
-            QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier);
+            // The open cell editor has the keys, as the focus says when the window is active.
+            QWidget* target = QApplication::focusWidget();
+            if (!target)
+                for (QAbstractItemView* view : editor.findChildren<QAbstractItemView*>())
+                    if (QWidget* open = view->indexWidget(view->currentIndex()))
+                        target = open;
+            QTest::keyClick(target ? target : &editor, k, Qt::ControlModifier);
         };
     };
     const Action actions[] = {
@@ -293,7 +300,8 @@ TEST_P(TypedValuesTest, AValueTypedWithoutEnterIsStoredByEveryAction)
             if (action.answer)
                 prompt.expectAsk(CloseQuestion, action.answer);
             if (n == 1)
-                SaveFormPicture(*window, QStringLiteral("typed, not confirmed: ") + QString::fromUtf8(place.name));
+                SaveFormPicture(
+                    *window, QStringLiteral("typed, not confirmed: ") + QString::fromUtf8(place.name));
             shown.clear();
             action.run(*editor);
             QCoreApplication::processEvents();
@@ -399,7 +407,8 @@ TEST_P(TypedValuesTest, TheEditorMadeAnewInAnotherLanguageKeepsAndTakesWhatIsTyp
             return button ? button->text().remove(QLatin1Char('&')) : QString();
         };
         ASSERT_TRUE(WaitUntil([&] { return caption(editor->ProtEditSaveAction) == language.save; }));
-        QTest::mouseClick(editor->ActionToolBar1->widgetForAction(editor->ProtEditSaveAction), Qt::LeftButton);
+        QTest::mouseClick(
+            editor->ActionToolBar1->widgetForAction(editor->ProtEditSaveAction), Qt::LeftButton);
         restart();
         EXPECT_EQ(stored(), QStringList { QStringLiteral("%1.3|Nie").arg(n) });
 
@@ -407,10 +416,12 @@ TEST_P(TypedValuesTest, TheEditorMadeAnewInAnotherLanguageKeepsAndTakesWhatIsTyp
         editor = openEditor();
         ASSERT_NE(editor, nullptr);
         (window.get()->*language.entry)->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return caption(editor->ProtEditCloseAction) == QString::fromUtf8(language.close); }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return caption(editor->ProtEditCloseAction) == QString::fromUtf8(language.close); }));
         typeZsz(*editor, QStringLiteral("%1,3").arg(++n));
         prompt.expectAsk(QString::fromUtf8(language.question), Prompt::Yes);
-        QTest::mouseClick(editor->ActionToolBar1->widgetForAction(editor->ProtEditCloseAction), Qt::LeftButton);
+        QTest::mouseClick(
+            editor->ActionToolBar1->widgetForAction(editor->ProtEditCloseAction), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_TRUE(prompt.allConsumed());
         restart();

@@ -15,8 +15,9 @@ inline QWidget* TypeIntoCell(QAbstractItemView& view, const QModelIndex& index, 
     view.setFocus();
     view.setCurrentIndex(index);
     QTest::keyClick(&view, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || editor == &view)
+    // The view holds its open editor; the focus follows it only in the active window.
+    QWidget* editor = view.indexWidget(view.currentIndex());
+    if (!editor)
         return nullptr;
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);

@@ -307,7 +307,8 @@ QStringList FormFaults(QWidget& form, QSize size)
     Checker checker;
     checker.Contents(&form, NameOf(&form));
     // A dialog or main window opens within the screen and can be made as small as a small screen.
-    const bool window = form.isWindow() && (qobject_cast<QDialog*>(&form) || qobject_cast<QMainWindow*>(&form));
+    const bool window
+        = form.isWindow() && (qobject_cast<QDialog*>(&form) || qobject_cast<QMainWindow*>(&form));
     if (window) {
         const QSize minimum = form.minimumSizeHint().expandedTo(form.minimumSize());
         if (minimum.width() > SmallScreen.width() || minimum.height() > SmallScreen.height())
@@ -320,7 +321,8 @@ QStringList FormFaults(QWidget& form, QSize size)
         const QScreen* screen = form.screen();
         if (!size.isValid() && screen && !screen->availableGeometry().contains(form.frameGeometry()))
             checker.faults << QStringLiteral("%1 opens at %2, outside the screen's %3")
-                                  .arg(NameOf(&form), Rect(form.frameGeometry()), Rect(screen->availableGeometry()));
+                                  .arg(NameOf(&form), Rect(form.frameGeometry()),
+                                      Rect(screen->availableGeometry()));
         if (!size.isValid() && (form.width() > SmallScreen.width() || form.height() > SmallScreen.height())) {
             const QSize shown = form.size();
             form.resize(shown.boundedTo(SmallScreen));
@@ -348,6 +350,14 @@ void SaveFormPicture(QWidget& form, const QString& name)
     const QString folder = qEnvironmentVariable("VORLIX_FORM_PNG_DIR");
     if (!folder.isEmpty())
         form.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void SettleLayouts()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace vorlix::test

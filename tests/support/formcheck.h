@@ -40,4 +40,8 @@ testing::AssertionResult FormIsClean(QWidget& form, QSize size = {});
 // of form as it stands is written there as name + ".png".
 void SaveFormPicture(QWidget& form, const QString& name);
 
+// Lets the layouts a resize or a page change asked for run, however slow the
+// machine: the requests are posted events, and each may post the next.
+void SettleLayouts();
+
 } // namespace vorlix::test

@@ -2,6 +2,7 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
+#include "base/ui/openedit.h"
 #include "catalogues/lightnorms.h"
 #include "database/database.h"
 #include "shell/ui/accesscontrol.h"
@@ -43,8 +44,8 @@ namespace
         const char* title;
     };
 
-    QTableView* makeGrid(QWidget* parent, const char* name, DataSet& ds, std::initializer_list<Column> columns,
-        int lines, bool editable)
+    QTableView* makeGrid(QWidget* parent, const char* name, DataSet& ds,
+        std::initializer_list<Column> columns, int lines, bool editable)
     {
         auto* grid = new QTableView(parent);
         grid->setObjectName(QLatin1String(name));
@@ -129,12 +130,19 @@ TOswNormDlg::TOswNormDlg(TDataProt& dataProt, QWidget* owner)
     OkButton->setDefault(true);
     CancelButton = new QPushButton(tr("Anuluj"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    // A click leaves the focus in a cell being typed: the cancel drops it, the focus leaving it would store
+    // it.
+    CancelButton->setFocusPolicy(Qt::TabFocus);
     buttons->addWidget(OkButton);
     buttons->addSpacing(30);
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // "Anuluj" drops a cell still being typed; what was confirmed stays in the catalogue.
+    connect(CancelButton, &QPushButton::clicked, this, [this] {
+        DropOpenEdits(this);
+        reject();
+    });
 }
 
 TOswNormDlg::~TOswNormDlg() = default;
@@ -289,8 +297,8 @@ void TOswNormDlg::showEvent(QShowEvent* event)
         ApplyAccessToControl(control, AccessLevel);
     for (QTableView* grid : { NormsGrid, GroupsGrid, ValuesGrid }) {
         ApplyAccessToControl(grid, AccessLevel);
-        grid->setEditTriggers(AccessLevel == 1 ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                                     | QAbstractItemView::AnyKeyPressed
+        grid->setEditTriggers(AccessLevel == 1 ? QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                                : QAbstractItemView::NoEditTriggers);
     }
 }
@@ -332,7 +340,8 @@ void TOswNormDlg::ShowNormLabel()
 
 void TOswNormDlg::SearchEditChange(const QString& text)
 {
-    SearchEdit->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: yellow; }"));
+    SearchEdit->setStyleSheet(
+        text.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: yellow; }"));
     SearchLightRequirements(m_dataProt, text);
 }
 
@@ -425,8 +434,8 @@ void TOswNormDlg::DeleteRow(SqlDataSet& dataSet)
 {
     // A norm or a group takes what lies under it along, after a question.
     const int level = &dataSet == m_dataProt.osw_norms_sql ? OswNormLevel
-        : &dataSet == m_dataProt.osw_groups_sql          ? OswGroupLevel
-                                                         : OswValuesLevel;
+        : &dataSet == m_dataProt.osw_groups_sql            ? OswGroupLevel
+                                                           : OswValuesLevel;
     const QString questions[] = {
         tr("Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?"),
         tr("Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?"),

@@ -171,7 +171,8 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     for (QTableView* grid : { ProtOverDBGrid, ProtRCDDBGrid }) {
         // The name column keeps its width when the rows are read again.
         grid->setColumnWidth(0, 300);
-        connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { grid->setColumnWidth(0, 300); });
+        connect(
+            grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { grid->setColumnWidth(0, 300); });
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->horizontalHeader()->setSortIndicatorShown(true);
         grid->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
@@ -311,6 +312,7 @@ QWidget* TProtectionsEditDlg::Navigator(QWidget* parent, const char* name, bool 
                 StoreEdits();
                 break;
             case NavigatorButton::Cancel:
+                DropOpenEdits(this);
                 ds.Cancel();
                 break;
             case NavigatorButton::Refresh:

@@ -1,6 +1,7 @@
 #include "decisionsdlg.h"
 
 #include "base/dataset/datasetmodel.h"
+#include "base/ui/openedit.h"
 #include "database/database.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
@@ -13,11 +14,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorlix
@@ -104,12 +105,18 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     buttons->setObjectName(QStringLiteral("ButtonPanel"));
     buttons->setFixedHeight(34 * logicalDpiY() / 96);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
+    // A click leaves the focus in a cell being typed, so that the cancel drops it rather than
+    // the focus leaving it storing it first.
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole)->setFocusPolicy(Qt::TabFocus);
     QPushButton* help = buttons->addButton(tr("Pomoc"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("HelpBtn"));
     connect(help, &QPushButton::clicked, this, &ShowHelpFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // "Anuluj" drops a cell still being typed; what was confirmed stays in the catalogue.
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] {
+        DropOpenEdits(this);
+        reject();
+    });
     layout->addWidget(buttons);
     connect(NotesDBGrid, &QTableView::doubleClicked, this, &TDecisionsDlg::TakeCurrentEntry);
     OnKeyPress(NotesDBGrid, [this](QKeyEvent* key) {

@@ -1,13 +1,17 @@
 #include "editor/ui/griddelegates.h"
 #include "base/ui/textlimit.h"
+#include "base/ui/openedit.h"
 #include "shell/ui/pageparts.h"
+#include "tabletools/measmnip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +22,52 @@ namespace vorlix
 GridCellDelegate::GridCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
 {
+}
+
+namespace
+{
+
+    // More than one cell on the clipboard: the grid pastes them as rows.
+    bool ClipboardHoldsRows()
+    {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        if (!data)
+            return false;
+        if (data->hasFormat(MeasMnip::TableFormat()))
+            return true;
+        QString text = data->text();
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n'));
+    }
+
+} // namespace
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && ClipboardHoldsRows()) {
+        QAbstractItemView* view = nullptr;
+        for (QWidget* w = editor->parentWidget(); w && !view; w = w->parentWidget())
+            view = qobject_cast<QAbstractItemView*>(w);
+        if (view) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // The editor keeps the key from the window's shortcuts; it comes here as a key press.
+                event->accept();
+                return true;
+            }
+            // The cell's half-typed text gives way to the rows, which go where the cell is.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QKeyEvent paste(QEvent::KeyPress, key->key(), key->modifiers());
+            QPointer<QAbstractItemView> guarded(view);
+            DropOpenEdits(view);
+            if (guarded)
+                QCoreApplication::sendEvent(guarded, &paste);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 QRect GridCellDelegate::ellipsisRect(const QRect& cell)

@@ -41,6 +41,8 @@ signals:
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
+    // Ctrl+V of rows in an open editor pastes the rows, as with the editor closed.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     bool m_ellipsis = false;

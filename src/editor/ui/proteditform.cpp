@@ -8,6 +8,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "base/ui/openedit.h"
+#include "base/ui/viewplace.h"
 #include "database/database.h"
 #include "fieldbinder.h"
 #include "measgridactions.h"
@@ -115,7 +116,8 @@ void TProtEditForm::TearDown()
         StructForm->ShowResultTable = nullptr;
     // The grid's lines per row are kept for the next editor.
     const int line = UniDBGrid->fontMetrics().lineSpacing();
-    Settings.GridLinesCount = qMax(1, (UniDBGrid->verticalHeader()->defaultSectionSize() - 6 + line / 2) / line);
+    Settings.GridLinesCount
+        = qMax(1, (UniDBGrid->verticalHeader()->defaultSectionSize() - 6 + line / 2) / line);
     delete StructForm;
     StructForm = nullptr;
     UniDBGrid->setSourceModel(nullptr);
@@ -190,7 +192,8 @@ void TProtEditForm::BuildFrame()
     ProtEditSaveAction = NewAction("ProtEditSaveAction", tr("Zapisz"), tr("Zapisz protokół"));
     ProtEditSaveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     ProtEditCloseAction = NewAction("ProtEditCloseAction", tr("Zamknij"), tr("Zamknij protokół"));
-    ProtEditCloseAction->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+F4")), QKeySequence(QStringLiteral("Ctrl+W")) });
+    ProtEditCloseAction->setShortcuts(
+        { QKeySequence(QStringLiteral("Ctrl+F4")), QKeySequence(QStringLiteral("Ctrl+W")) });
     ProtViewHeaderAction = NewAction("ProtViewHeaderAction", tr("Nagłówek"), {});
     ProtViewHeaderAction->setShortcut(QKeySequence(QStringLiteral("Alt+1")));
     ProtViewMeasAction = NewAction("ProtViewMeasAction", tr("Wyniki"), {});
@@ -426,9 +429,9 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
 
 QList<QWidget*> TProtEditForm::ConditionPanels() const
 {
-    return { NetTypePanel, UProbPanel, TempPanel, UProbKablePanel, ProtUoPanel, ProtWKPanel, EarthPanel, AddCondPanel,
-        WeatherPanel, ProtITNeutralPanel, EarthKindPanel, ProtUlPanel, LKablePanel, KableFELVPanel, ProtUffPanel,
-        MeasNotesPanel };
+    return { NetTypePanel, UProbPanel, TempPanel, UProbKablePanel, ProtUoPanel, ProtWKPanel, EarthPanel,
+        AddCondPanel, WeatherPanel, ProtITNeutralPanel, EarthKindPanel, ProtUlPanel, LKablePanel,
+        KableFELVPanel, ProtUffPanel, MeasNotesPanel };
 }
 
 void TProtEditForm::ShowConditionPanel(QWidget* panel)
@@ -495,12 +498,15 @@ bool TProtEditForm::TakeTyped()
 
 void TProtEditForm::ProtEditSaveActionExecute()
 {
+    // The save reads the rows anew and lays the grids out again; the user stays where he was.
+    const ViewPlaces places(this);
     if (!m_opened || !TakeTyped() || !ProtData->ConfirmSaveWithoutOwner())
         return;
     if (StructForm)
         StructForm->WriteSortOrder();
     SaveProtocol();
     ReselectNode();
+    places.Restore();
 }
 
 void TProtEditForm::ProtEditCloseActionExecute()

@@ -1,8 +1,10 @@
 #include "editor/ui/resultgrid.h"
 
+#include "base/ui/clickedit.h"
+
 #include "editor/ui/griddelegates.h"
-#include "shell/ui/gridheaderview.h"
 #include "editor/ui/resultgridmodel.h"
+#include "shell/ui/gridheaderview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,6 +41,7 @@ TResultGrid::TResultGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    KeepKeysAfterClick(this);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -249,7 +252,8 @@ void TResultGrid::paintEvent(QPaintEvent* event)
     // pixel into their neighbours, so the lines between them are covered.
     QPainter painter(viewport());
     const int first = rowAt(0) < 0 ? 0 : rowAt(0);
-    const int last = rowAt(viewport()->height() - 1) < 0 ? model()->rowCount() - 1 : rowAt(viewport()->height() - 1);
+    const int last
+        = rowAt(viewport()->height() - 1) < 0 ? model()->rowCount() - 1 : rowAt(viewport()->height() - 1);
     const QItemSelectionModel* selection = selectionModel();
     for (int row = first; row <= last; ++row) {
         if (isRowHidden(row) || !model()->index(row, 0).data(GridCellDelegate::GroupRowRole).toBool())

@@ -3,6 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "base/ui/clickedit.h"
 #include "shell/messages.h"
 #include "shell/ui/catalogueedits.h"
 
@@ -194,6 +195,7 @@ void TDictionaryDlg::ApplyAccess(bool allowed)
     m_grid->setEditTriggers(allowed ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                 | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
+    KeepKeysAfterClick(m_grid);
     for (QToolButton* button : { InsertBtn, DeleteBtn, EditBtn, PostBtn })
         button->setVisible(allowed);
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/accesscontrol.h"
 
+#include "base/ui/clickedit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDialog>
@@ -64,6 +66,7 @@ namespace
         const auto editable
             = kept.isValid() ? QAbstractItemView::EditTriggers(kept.toInt()) : DefaultEditTriggers;
         grid->setEditTriggers(access == 0 ? QAbstractItemView::NoEditTriggers : editable);
+        KeepKeysAfterClick(grid);
         grid->setProperty(NoDeleteProperty, access != 1);
     }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/pageparts.h"
 
+#include "base/ui/openedit.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/imagesform.h"
 
@@ -83,8 +84,8 @@ namespace
             QFont font = m_widget->font();
             font.setBold(font.bold() || m_bold);
             if (m_upToText)
-                m_widget->setMaximumWidth(
-                    qMax(m_widget->minimumWidth(), Spare(m_widget) + QFontMetrics(font).horizontalAdvance(m_full)));
+                m_widget->setMaximumWidth(qMax(m_widget->minimumWidth(),
+                    Spare(m_widget) + QFontMetrics(font).horizontalAdvance(m_full)));
             const int room = m_widget->width() - Spare(m_widget);
             const QString cut = QFontMetrics(font).elidedText(m_full, Qt::ElideRight, qMax(room, 0));
             m_shown = m_bold ? QStringLiteral("<b>%1</b>").arg(cut.toHtmlEscaped()) : cut;
@@ -262,8 +263,8 @@ void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts)
             QStyle::SP_MediaSkipForward },
     };
     for (int i = 0; i < 4; ++i) {
-        QAction* move = toolBar->addAction(PageIcon(toolBar, moves[i].icon),
-            withTexts ? QString::fromUtf8(moves[i].text) : QString());
+        QAction* move = toolBar->addAction(
+            PageIcon(toolBar, moves[i].icon), withTexts ? QString::fromUtf8(moves[i].text) : QString());
         move->setObjectName(QLatin1String(moves[i].name));
         move->setToolTip(QCoreApplication::translate("vorlix::PageParts", moves[i].hint));
         QObject::connect(move, &QAction::triggered, grid, [grid, i] {
@@ -271,11 +272,28 @@ void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts)
             if (rows == 0)
                 return;
             const int current = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
-            const int target = i == 0 ? 0 : i == 1 ? qMax(0, current - 1) : i == 2 ? qMin(rows - 1, current + 1) : rows - 1;
+            const int target = i == 0 ? 0
+                : i == 1              ? qMax(0, current - 1)
+                : i == 2              ? qMin(rows - 1, current + 1)
+                                      : rows - 1;
             grid->setCurrentIndex(grid->model()->index(target, 0));
         });
     }
 }
+
+namespace
+{
+
+    // The panel that holds the navigator's grid: its nearest ancestor with an item view.
+    QWidget* NavigatorScope(QWidget* navigator)
+    {
+        QWidget* scope = navigator->parentWidget();
+        while (scope && scope->parentWidget() && scope->findChildren<QAbstractItemView*>().isEmpty())
+            scope = scope->parentWidget();
+        return scope;
+    }
+
+} // namespace
 
 QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<void(NavigatorButton)> onClick)
 {
@@ -319,7 +337,12 @@ QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<v
         button->setAutoRaise(true);
         SetNavigatorButton(button, b.role);
         row->addWidget(button);
-        QObject::connect(button, &QToolButton::clicked, navigator, [onClick, role = b.role] { onClick(role); });
+        QObject::connect(button, &QToolButton::clicked, navigator, [navigator, onClick, role = b.role] {
+            // A cancel cancels the cell still being typed as well: its editor would store it later.
+            if (role == NavigatorButton::Cancel)
+                DropOpenEdits(NavigatorScope(navigator));
+            onClick(role);
+        });
     }
     row->addStretch(1);
     return navigator;
