@@ -57,6 +57,61 @@ TEST_P(CatalogueEditsTest, ProtocolStatusesAndKindsStoreEveryEdit)
     }
 }
 
+// A catalogue's text cell takes what its column holds, counted in characters
+// as the database counts them, and refuses one more.
+TEST_P(CatalogueEditsTest, TextCellsStopAtTheirColumn)
+{
+    auto access = [this](int acl) { return module->CheckAccess(acl); };
+    std::vector<std::pair<const char*, std::function<GridForm()>>> forms;
+    forms.emplace_back("protocol statuses", [this, access] {
+        auto dialog = std::make_unique<TProtStatusDlg>(*module, access);
+        GridForm g;
+        g.grid = dialog->Grid();
+        g.form = std::move(dialog);
+        return g;
+    });
+    forms.emplace_back("protocol kinds", [this, access] {
+        auto dialog = std::make_unique<TProtTypeDlg>(*module, access);
+        GridForm g;
+        g.grid = dialog->Grid();
+        g.form = std::move(dialog);
+        return g;
+    });
+    forms.emplace_back("meters", [this, access] {
+        auto dialog = std::make_unique<TMetersDlg>(module->meters_sql, access);
+        dialog->SetPage(dialog->TabSheetMetersEdit);
+        GridForm g;
+        g.grid = dialog->MetersDBGridEdit;
+        g.field = QStringLiteral("type");
+        g.form = std::move(dialog);
+        return g;
+    });
+    for (auto& [name, make] : forms) {
+        SCOPED_TRACE(name);
+        GridForm g = make();
+        if (g.field.isEmpty())
+            g.field = QStringLiteral("description");
+        g.form->show();
+        ASSERT_GT(rowsOf(g.grid).RecordCount(), 0);
+        const int size = rowsOf(g.grid).FieldByName(g.field).Size();
+        ASSERT_GT(size, 1);
+        const QModelIndex cell = g.grid->model()->index(0, columnOf(g));
+        g.grid->setCurrentIndex(cell);
+        g.grid->edit(cell);
+        QLineEdit* editor = openEditor(g.grid);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->validator(), nullptr) << "the cell has no limit";
+        int at = 0;
+        QString fits = QString(size - 1, QLatin1Char('A')) + QString::fromUtf8("\U0001F600");
+        EXPECT_EQ(editor->validator()->validate(fits, at), QValidator::Acceptable);
+        QString tooLong = fits + QLatin1Char('B');
+        EXPECT_EQ(editor->validator()->validate(tooLong, at), QValidator::Invalid);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        if (g.cleanUp)
+            g.cleanUp();
+    }
+}
+
 TEST_P(CatalogueEditsTest, MetersStoreEveryEdit)
 {
     everyWayStores(

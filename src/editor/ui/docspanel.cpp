@@ -5,6 +5,7 @@
 #include "protocol/pdata.h"
 #include "rtfeditdlg.h"
 #include "shell/messages.h"
+#include "shell/ui/listgrids.h"
 #include "shell/ui/pageparts.h"
 
 #include <QAction>
@@ -136,6 +137,7 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
     auto* source = new DataSetModel(data.p_docs_client, ProtDocsXDBGrid);
     auto* model = new DocsModel(source, ProtDocsXDBGrid);
     ProtDocsXDBGrid->setModel(model);
+    LimitTextCells(ProtDocsXDBGrid);
     for (int c = 0; c < source->columnCount(); ++c)
         ProtDocsXDBGrid->setColumnHidden(c, true);
     const QList<QPair<QString, QString>> columns { { QStringLiteral("description"), tr("Tytuł") },

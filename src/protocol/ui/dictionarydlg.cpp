@@ -4,6 +4,7 @@
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
 #include "base/ui/clickedit.h"
+#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/catalogueedits.h"
 
@@ -196,6 +197,7 @@ void TDictionaryDlg::ApplyAccess(bool allowed)
                 | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
     KeepKeysAfterClick(m_grid);
+    LimitTextCells(m_grid);
     for (QToolButton* button : { InsertBtn, DeleteBtn, EditBtn, PostBtn })
         button->setVisible(allowed);
 }

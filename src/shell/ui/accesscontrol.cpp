@@ -1,6 +1,7 @@
 #include "shell/ui/accesscontrol.h"
 
 #include "base/ui/clickedit.h"
+#include "shell/ui/listgrids.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -67,6 +68,7 @@ namespace
             = kept.isValid() ? QAbstractItemView::EditTriggers(kept.toInt()) : DefaultEditTriggers;
         grid->setEditTriggers(access == 0 ? QAbstractItemView::NoEditTriggers : editable);
         KeepKeysAfterClick(grid);
+        LimitTextCells(grid);
         grid->setProperty(NoDeleteProperty, access != 1);
     }
 

@@ -68,6 +68,12 @@ QWidget* TextCellDelegate::createEditor(
     return editor;
 }
 
+void LimitTextCells(QAbstractItemView* grid)
+{
+    if (grid->itemDelegate() && grid->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        grid->setItemDelegate(new TextCellDelegate(grid));
+}
+
 PickListDelegate::PickListDelegate(const QStringList& items, QObject* parent)
     : TextCellDelegate(parent)
     , m_items(items)

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+class QAbstractItemView;
 class QKeyEvent;
 class QTableView;
 
@@ -46,6 +47,9 @@ public:
     QWidget* createEditor(
         QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// Gives a grid's text cells the limit of their columns, unless it has a delegate of its own.
+void LimitTextCells(QAbstractItemView* grid);
 
 // A drop-down of fixed texts (the performer's function).
 class PickListDelegate : public TextCellDelegate

@@ -7,6 +7,7 @@
 #include "protocol/pdata.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/listgrids.h"
 #include "shell/utils.h"
 #include "tabletools/ui/circuitdelegate.h"
 
@@ -208,6 +209,7 @@ void TMeasMnipDlg::FormShow()
                 GroupDBGrid->setModel(new TitledModel(
                     m_groupsModel, { tr("Lista grup pomiarów"), tr("Nie dodawaj tytułu") }, this, 1));
                 GroupDBGrid->setColumnWidth(0, 220);
+                LimitTextCells(GroupDBGrid);
                 connect(GroupDBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                     [this, &db](const QModelIndex& current) {
                         if (current.isValid() && db.circuts_groups_sql->RecNo() != current.row() + 1)
