@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vorlix
 {
 
@@ -63,6 +65,12 @@ public:
     virtual bool StretchColumns() const = 0;
     virtual void SetStretchColumns(bool on) = 0;
     virtual void AddColumn(const GridColumn& column) = 0;
+    // A whole layout's columns; a grid may take them in one step.
+    virtual void AddColumns(const std::vector<GridColumn>& columns)
+    {
+        for (const GridColumn& column : columns)
+            AddColumn(column);
+    }
     // Leading columns that stay in place when the grid scrolls sideways.
     virtual void SetFixedColumns(int count) = 0;
 };

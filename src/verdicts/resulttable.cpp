@@ -101,8 +101,7 @@ void TResultTable::SetupGrid(ResultGrid& grid, const TSettings& settings) const
     grid.ClearLayout();
     const bool stretch = grid.StretchColumns();
     grid.SetStretchColumns(false);
-    for (const GridColumn& column : GridLayoutOf(Switches(settings)))
-        grid.AddColumn(column);
+    grid.AddColumns(GridLayoutOf(Switches(settings)));
     grid.SetFixedColumns(1);
     grid.SetStretchColumns(stretch);
 }

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -96,4 +97,35 @@ TEST(DateEdit, AClickSelectsTheFieldAndOnlyKeysWheelAndCalendarChangeTheDate)
     ASSERT_TRUE(calendar->isVisible());
     emit calendar->clicked(QDate(2024, 3, 25));
     EXPECT_EQ(edit->date(), QDate(2024, 3, 25));
+}
+
+// The calendar is made when it first drops down, its weeks from Monday
+// whatever the field's language would start them on.
+TEST(DateEdit, TheCalendarIsMadeOnItsFirstDropDownWithWeeksFromMonday)
+{
+    struct SundayFirst {
+        QLocale before;
+        SundayFirst() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        ~SundayFirst() { QLocale::setDefault(before); }
+    } sundayFirst;
+    QWidget window;
+    auto* edit = new TDateEdit(QDate(2024, 3, 19), &window);
+    edit->setGeometry(10, 10, 140, 26);
+    window.resize(200, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(edit->findChild<QCalendarWidget*>(), nullptr);
+
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow
+        = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, arrow.center());
+    auto* calendar = edit->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 19));
 }

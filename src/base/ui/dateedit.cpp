@@ -1,6 +1,7 @@
 #include "base/ui/dateedit.h"
 
 #include <QCalendarWidget>
+#include <QChildEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
@@ -25,9 +26,36 @@ TDateEdit::TDateEdit(const QDate& date, QWidget* parent)
 void TDateEdit::setUp()
 {
     setCalendarPopup(true);
-    calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     // The wheel over a field it passes on its way does not take it.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TDateEdit::childEvent(QChildEvent* event)
+{
+    // The calendar's popup is the one window among the field's children; it
+    // makes its calendar at once and lays it out after, which is when the
+    // calendar is whole.
+    if (event->added() && event->child()->isWidgetType()
+        && static_cast<QWidget*>(event->child())->windowType() == Qt::Popup)
+        event->child()->installEventFilter(this);
+    QDateEdit::childEvent(event);
+}
+
+bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::ChildAdded && !static_cast<QChildEvent*>(event)->child()->isWidgetType())
+        || event->type() == QEvent::Show)
+        weeksFromMonday(watched);
+    return QDateEdit::eventFilter(watched, event);
+}
+
+void TDateEdit::weeksFromMonday(QObject* popup)
+{
+    auto* calendar = popup->findChild<QCalendarWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!calendar)
+        return;
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    popup->removeEventFilter(this);
 }
 
 bool TDateEdit::onArrow(const QPoint& pos) const

@@ -272,14 +272,6 @@ void TProtEditForm::BuildActions()
         UsersGrid->setToolTip(hint);
     });
 
-    // Lines per row of the result grid, as the settings keep it.
-    const int lines = Settings.GridLinesCount > 0 ? Settings.GridLinesCount : 2;
-    const int rowHeight = lines * UniDBGrid->fontMetrics().lineSpacing() + 6;
-    UniDBGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    if (QTableView* fixed = UniDBGrid->fixedView())
-        fixed->verticalHeader()->setDefaultSectionSize(rowHeight);
-    UniDBGrid->setWordWrap(lines > 1);
-
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TProtEditForm::UpdateActions);
     connect(ProtData->prot_client, &DataSet::rowsChanged, this, [this] {
         if (isVisible())

@@ -269,6 +269,14 @@ void TProtEditForm::BuildFrame()
     measPanelLayout->addWidget(gridTitlePanel);
     UniDBGrid = new TResultGrid(MeasPanel);
     UniDBGrid->setObjectName(QStringLiteral("UniDBGrid"));
+    // Lines per row of the result grid, as the settings keep it; set before the
+    // rows come, as a new height is given to every row there is.
+    const int lines = Settings.GridLinesCount > 0 ? Settings.GridLinesCount : 2;
+    const int rowHeight = lines * UniDBGrid->fontMetrics().lineSpacing() + 6;
+    UniDBGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    if (QTableView* fixed = UniDBGrid->fixedView())
+        fixed->verticalHeader()->setDefaultSectionSize(rowHeight);
+    UniDBGrid->setWordWrap(lines > 1);
     m_rows = new DataSetModel(ProtData->m_values_client, this);
     UniDBGrid->setSourceModel(m_rows);
     GridActions = new TMeasGridActions(this, UniDBGrid, *ProtData, Settings);

@@ -178,13 +178,22 @@ GridCellDelegate* TResultGrid::makeDelegate(const GridColumn& column)
 
 void TResultGrid::AddColumn(const GridColumn& column)
 {
-    m_model->addColumn(column);
-    const int c = m_model->columnCount() - 1;
-    setItemDelegateForColumn(c, makeDelegate(column));
-    m_fitting = true;
-    m_header->resizeSection(c, limited(column, column.widthBase));
-    m_fitting = false;
-    setColumnHidden(c, !column.visible);
+    AddColumns({ column });
+}
+
+void TResultGrid::AddColumns(const std::vector<GridColumn>& columns)
+{
+    const int first = m_model->columnCount();
+    m_model->addColumns(columns);
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const GridColumn& column = columns[size_t(i)];
+        const int c = first + i;
+        setItemDelegateForColumn(c, makeDelegate(column));
+        m_fitting = true;
+        m_header->resizeSection(c, limited(column, column.widthBase));
+        m_fitting = false;
+        setColumnHidden(c, !column.visible);
+    }
 }
 
 void TResultGrid::fitColumns()

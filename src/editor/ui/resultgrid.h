@@ -43,6 +43,7 @@ public:
     bool StretchColumns() const override { return m_stretch; }
     void SetStretchColumns(bool on) override;
     void AddColumn(const GridColumn& column) override;
+    void AddColumns(const std::vector<GridColumn>& columns) override;
     void SetFixedColumns(int count) override;
 
     // The editor's key commands: true when the key was used up.

@@ -83,11 +83,15 @@ void ResultGridModel::clearColumns()
     endRemoveColumns();
 }
 
-void ResultGridModel::addColumn(const GridColumn& column)
+void ResultGridModel::addColumns(const std::vector<GridColumn>& columns)
 {
+    if (columns.empty())
+        return;
+    // One insertion: the views lay out their header once, not once a column.
     const int at = columnCount();
-    beginInsertColumns({}, at, at);
-    m_columns.push_back({ column, findSourceColumn(column.field) });
+    beginInsertColumns({}, at, at + int(columns.size()) - 1);
+    for (const GridColumn& column : columns)
+        m_columns.push_back({ column, findSourceColumn(column.field) });
     endInsertColumns();
 }
 

@@ -40,7 +40,7 @@ public:
     QAbstractItemModel* sourceModel() const { return m_source; }
 
     void clearColumns();
-    void addColumn(const GridColumn& column);
+    void addColumns(const std::vector<GridColumn>& columns);
     const GridColumn& column(int c) const { return m_columns[size_t(c)].col; }
     // -1 when the source has no such field: the column then stays empty.
     int sourceColumn(int c) const { return m_columns[size_t(c)].source; }
