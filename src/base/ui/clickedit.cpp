@@ -28,9 +28,10 @@ namespace
         explicit ClickEdit(QAbstractItemView* view)
             : QObject(view)
             , m_view(view)
+            , m_viewport(view->viewport())
         {
             view->installEventFilter(this);
-            view->viewport()->installEventFilter(this);
+            m_viewport->installEventFilter(this);
         }
 
     protected:
@@ -42,7 +43,8 @@ namespace
                     m_timer.stop();
                 return false;
             }
-            if (watched != m_view->viewport() || m_passing)
+            // Compared with the pointer kept: the view may be half destroyed when its last events come.
+            if (watched != m_viewport || m_passing)
                 return false;
             switch (event->type()) {
             case QEvent::MouseButtonPress: {
@@ -69,7 +71,7 @@ namespace
                 // The view handles the release as ever, only without starting its own wait.
                 m_passing = true;
                 m_view->setEditTriggers(triggers & ~QAbstractItemView::SelectedClicked);
-                QCoreApplication::sendEvent(m_view->viewport(), event);
+                QCoreApplication::sendEvent(m_viewport, event);
                 m_view->setEditTriggers(triggers);
                 m_passing = false;
                 if (at.isValid() && at == m_view->currentIndex() && !EditorOpen(m_view)) {
@@ -95,6 +97,7 @@ namespace
 
     private:
         QAbstractItemView* m_view;
+        QWidget* m_viewport;
         QBasicTimer m_timer;
         QPersistentModelIndex m_clicked;
         bool m_pressedSelected = false;

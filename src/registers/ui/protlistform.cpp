@@ -1,10 +1,10 @@
 #include "registers/ui/protlistform.h"
 
-#include "base/ui/sortarrow.h"
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
+#include "base/ui/sortarrow.h"
 #include "database/database.h"
 #include "database/protlistfilter.h"
 #include "registers/protlistperiods.h"
@@ -49,9 +49,10 @@ namespace
         FillingColumns(QTableView* grid, const QList<int>& columns)
             : QObject(grid)
             , m_grid(grid)
+            , m_viewport(grid->viewport())
             , m_columns(columns)
         {
-            grid->viewport()->installEventFilter(this);
+            m_viewport->installEventFilter(this);
             for (int c : columns)
                 grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
         }
@@ -59,8 +60,8 @@ namespace
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (watched == m_grid->viewport()
-                && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            // The kept pointer: the grid may be half destroyed when its viewport's last events come.
+            if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
                 Fit();
             return false;
         }
@@ -88,6 +89,7 @@ namespace
         }
 
         QTableView* m_grid;
+        QWidget* m_viewport;
         QList<int> m_columns;
     };
 } // namespace
@@ -148,8 +150,8 @@ QAction* TProtListForm::NewAction(const char* name, const QString& category, con
 void TProtListForm::BuildActions()
 {
     const TImagesForm& images = TImagesForm::Instance();
-    ProtEditAction = NewAction("ProtEditAction", ProtListCategory, tr("&Edytuj protokół"), tr("Edytuj protokół"),
-        [this] { ProtEditActionExecute(); });
+    ProtEditAction = NewAction("ProtEditAction", ProtListCategory, tr("&Edytuj protokół"),
+        tr("Edytuj protokół"), [this] { ProtEditActionExecute(); });
     ProtEditAction->setIcon(TImagesForm::At(images.ProtImageList, 0));
     ProtArchAct = NewAction("ProtArchAct", ProtListCategory, tr("&Archiwum"),
         tr("Pokaż również protokoły przeniesione do archiwum"), [this] { ProtArchActExecute(); });
@@ -160,8 +162,8 @@ void TProtListForm::BuildActions()
             m_database->ReopenAndLocate(*m_database->protlist_sql, QStringLiteral("id"));
         RefreshKeepSelection();
     });
-    ProtFilterAct = NewAction("ProtFilterAct", ProtListCategory, tr("&Filtruj"), tr("Filtruj listę protokołów"),
-        [this] { ProtFilterActExecute(); });
+    ProtFilterAct = NewAction("ProtFilterAct", ProtListCategory, tr("&Filtruj"),
+        tr("Filtruj listę protokołów"), [this] { ProtFilterActExecute(); });
     ProtFilterAct->setCheckable(true);
     ProtFilterAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
     ProtFilterAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -170,8 +172,8 @@ void TProtListForm::BuildActions()
     ProtSearchAct->setCheckable(true);
     ProtSearchOffAct = NewAction("ProtSearchOffAct", ProtListPageCategory, tr("Zamknij"),
         tr("Zamknij panel wyszukiwania"), [this] { ProtSearchActExecute(); });
-    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", ProtListPageCategory, tr("Protokoły dla obiektu"),
-        {}, [this] { SetProtFilterObjectActExecute(); });
+    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", ProtListPageCategory,
+        tr("Protokoły dla obiektu"), {}, [this] { SetProtFilterObjectActExecute(); });
     SetProtFilterCustomerAct = NewAction("SetProtFilterCustomerAct", ProtListPageCategory,
         tr("Protokoły dla zleceniodawcy"), {}, [this] { SetProtFilterCustomerActExecute(); });
     FilterCloseAct = NewAction(
@@ -205,7 +207,8 @@ void TProtListForm::BuildPage()
     connect(navRefresh, &QAction::triggered, ProtRefreshAct, &QAction::trigger);
     // The action bar, in its order; some entries show their icon only.
     toolBar->addSeparator();
-    for (QAction* action : { AddProtAction, ProtEditAction, ProtPrintPrevFastAction, ProtPrintAllAct, ProtCopyAct })
+    for (QAction* action :
+        { AddProtAction, ProtEditAction, ProtPrintPrevFastAction, ProtPrintAllAct, ProtCopyAct })
         toolBar->addAction(action);
     toolBar->addSeparator();
     for (QAction* action : { ProtSearchAct, ProtFilterAct, ProtArchAct, ProtCalcMeasAct })
@@ -345,7 +348,8 @@ void TProtListForm::FormShow()
         RefreshKeepSelection();
     }
     FocusGrid();
-    ProtGrid->setColumnHidden(TProtListModel::ColumnIndex(QStringLiteral("user_lastname")), Settings.LoginMode == 1);
+    ProtGrid->setColumnHidden(
+        TProtListModel::ColumnIndex(QStringLiteral("user_lastname")), Settings.LoginMode == 1);
 }
 
 void TProtListForm::ApplyLinesPerRow()
@@ -386,7 +390,8 @@ void TProtListForm::RefreshKeepSelection()
         }
     }
     if (list.Active() && !list.IsEmpty())
-        ProtGrid->selectionModel()->setCurrentIndex(Model->index(list.RecNo() - 1, 0), QItemSelectionModel::NoUpdate);
+        ProtGrid->selectionModel()->setCurrentIndex(
+            Model->index(list.RecNo() - 1, 0), QItemSelectionModel::NoUpdate);
     UpdateSortMarkers();
     UpdateTotals();
     FilterActUpdate();
@@ -400,7 +405,8 @@ void TProtListForm::UpdateSortMarkers()
     titles->setSortIndicator(-1, Qt::AscendingOrder);
     m_sortColumn = -1;
     for (int c = 0; c < Model->columnCount(); ++c) {
-        const auto marker = ProtListPeriods::MarkerOf(TProtListModel::FieldOf(c), Settings.ProtListSortFilter);
+        const auto marker
+            = ProtListPeriods::MarkerOf(TProtListModel::FieldOf(c), Settings.ProtListSortFilter);
         if (marker == ProtListPeriods::Marker::None)
             continue;
         m_sortColumn = c;
@@ -644,7 +650,8 @@ void TProtListForm::PopupMenuPopup(const QPoint& at)
     if (!m_database || !m_database->protlist_sql->Active())
         return;
     PopupMenu->clear();
-    QAction* title = PopupMenu->addAction(LoadStr(20980) + QLatin1Char(' ') + CurrentValue("number_calc").toString());
+    QAction* title
+        = PopupMenu->addAction(LoadStr(20980) + QLatin1Char(' ') + CurrentValue("number_calc").toString());
     title->setEnabled(false);
     PopupMenu->addSeparator();
     PopupMenu->addActions({ ProtCopyAct, ProtPrintPrevAction, ProtPrintAllAct });
@@ -674,7 +681,8 @@ void TProtListForm::PopupMenuPopup(const QPoint& at)
             const int statusId = q.value(idColumn).toInt();
             QAction* entry = status->addAction(q.value(descriptionColumn).toString());
             entry->setProperty("tag", statusId);
-            connect(entry, &QAction::triggered, this, [this, statusId] { ProtSetStatusActExecute(statusId); });
+            connect(
+                entry, &QAction::triggered, this, [this, statusId] { ProtSetStatusActExecute(statusId); });
         }
     }
     QMenu* operations = PopupMenu->addMenu(LoadStr(21000));
@@ -705,17 +713,18 @@ void TProtListForm::FillMainMenu()
             QMenu* menu = entry->menu();
             menu->addActions({ AddProtAction, ProtEditAction, ProtCopyAct });
             menu->addSeparator();
-            menu->addActions({ ProtPrintPrevFastAction, ProtPrintAllAct, ProtPrintPrevAction, ProtPrintAllOldAct });
-            menu->addSeparator();
             menu->addActions(
-                { ProtDeleteAct, ProtCalcMeasAct, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct });
+                { ProtPrintPrevFastAction, ProtPrintAllAct, ProtPrintPrevAction, ProtPrintAllOldAct });
+            menu->addSeparator();
+            menu->addActions({ ProtDeleteAct, ProtCalcMeasAct, ProtArchAct, ProtRefreshAct, ProtFilterAct,
+                ProtSearchAct });
             entry->setVisible(true);
         } else if (tag == 2002 && entry->menu()) {
             entry->setText(LoadStr(20950));
             QMenu* menu = entry->menu();
             menu->clear();
-            menu->addActions({ ProtImportXMLAct, ImportFromVorlixAct, AddProtFromBenningAct, AddProtFromAmprobeAct,
-                AddProtFromMeggerAct, ProtAddTarveloAct });
+            menu->addActions({ ProtImportXMLAct, ImportFromVorlixAct, AddProtFromBenningAct,
+                AddProtFromAmprobeAct, AddProtFromMeggerAct, ProtAddTarveloAct });
             menu->addSeparator();
             menu->addActions({ ProtExportPdfAct, ProtExportXlsAct, ProtExportRtfAct });
             menu->addSeparator();
