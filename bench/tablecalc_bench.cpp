@@ -6,7 +6,7 @@
 // into a flat table), checked to give the program's results before it is
 // timed. Budget: within 4 times the floor in instructions
 // (bench/instructions.sh --ratio 4 build/release/bench/vorlix_tablecalc_bench
-// 'RecalculateTable10000' RecalculateTable 'FloorRecalculate' FloorPass);
+// RecalculateTable10000 RecalculatePass FloorRecalculate FloorPass);
 // the time ratio is printed as information.
 
 #include "benchfixture.h"
@@ -274,6 +274,12 @@ void FloorRecalculate(benchmark::State& state)
 }
 BENCHMARK(FloorRecalculate)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// One timed pass, apart so that bench/instructions.sh counts the timed passes only.
+[[gnu::noinline]] void RecalculatePass(TPData& data)
+{
+    RecalculateTable(data);
+}
+
 void RecalculateTable10000(benchmark::State& state)
 {
     TPData* data = opened(state);
@@ -283,7 +289,7 @@ void RecalculateTable10000(benchmark::State& state)
     // Once untimed: the seeded rows' first changes, so that every pass does the same work.
     RecalculateTable(*data);
     for (auto _ : state)
-        RecalculateTable(*data);
+        RecalculatePass(*data);
     // The seeded verdicts ("Tak") were computed anew.
     int judged = 0;
     for (int r = 0; r < rows.RecordCount(); ++r)
