@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace vorlix::bench
@@ -151,7 +152,11 @@ public:
     }
     const FloorDevice* operator()(const QString& description)
     {
-        if (m_known && description == m_description)
+        // Compared as code units, in line.
+        if (m_known && description.size() == m_description.size()
+            && std::memcmp(description.constData(), m_description.constData(),
+                   size_t(description.size()) * sizeof(QChar))
+                == 0)
             return m_device;
         const auto& devices = m_catalogue.devices;
         const auto it = std::lower_bound(devices.begin(), devices.end(), description,
