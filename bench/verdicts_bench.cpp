@@ -13,11 +13,11 @@
 
 #include "base/memorytuning.h"
 #include "budget.h"
+#include "floorcatalogue.h"
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/verdictengine.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -32,6 +32,8 @@
 #include <vector>
 
 using namespace vorlix::verdicts;
+using namespace Qt::StringLiterals;
+using namespace vorlix::bench;
 using F = MeasField;
 
 namespace
@@ -190,101 +192,6 @@ BENCHMARK(CatalogueReadAnew)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same verdicts by a plain loop over the same rows.
 
-// The catalogue as a plain loop keeps it: the device by its description,
-// and the trip points of each device.
-struct FloorDevice {
-    int id = 0;
-    int type = 0;
-};
-struct FloorPoint {
-    double in = 0;
-    std::array<std::optional<double>, 6> t;
-};
-struct FloorCatalogue {
-    QHash<QString, FloorDevice> byDescription;
-    QHash<int, std::vector<FloorPoint>> points;
-};
-
-std::optional<double> nullable(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-}
-
-// The catalogue's two tables read by bare selects, prepared once.
-class FloorCatalogueReader
-{
-public:
-    explicit FloorCatalogueReader(const QSqlDatabase& db)
-        : m_devices(db)
-        , m_points(db)
-    {
-        m_devices.setForwardOnly(true);
-        m_points.setForwardOnly(true);
-        m_devices.prepare(QStringLiteral("SELECT id, description, type FROM protections"));
-        m_points.prepare(QStringLiteral(
-            "SELECT protection_id, \"in\", t_01, t_02, t_04, t_1, t_4, t_5 FROM protections_ia"));
-    }
-    FloorCatalogue read()
-    {
-        FloorCatalogue catalogue;
-        m_devices.exec();
-        while (m_devices.next())
-            catalogue.byDescription.insert(
-                m_devices.value(1).toString(), { m_devices.value(0).toInt(), m_devices.value(2).toInt() });
-        m_points.exec();
-        while (m_points.next()) {
-            FloorPoint p;
-            p.in = m_points.value(1).toDouble();
-            for (int i = 0; i < 6; ++i)
-                p.t[size_t(i)] = nullable(m_points.value(2 + i));
-            catalogue.points[m_points.value(0).toInt()].push_back(p);
-        }
-        return catalogue;
-    }
-
-private:
-    QSqlQuery m_devices;
-    QSqlQuery m_points;
-};
-
-// Ia of a device at its rating for a disconnection time, rounded to whole amperes; 0 unknown.
-double floorTripCurrent(const FloorCatalogue& catalogue, int device, double in, double time)
-{
-    static const double times[] = { 0.1, 0.2, 0.4, 1.0, 4.0, 5.0 };
-    const auto column = std::find(std::begin(times), std::end(times), time) - std::begin(times);
-    const auto points = catalogue.points.constFind(device);
-    if (column == 6 || points == catalogue.points.cend())
-        return 0;
-    for (const FloorPoint& p : *points)
-        if (p.in == in && p.t[size_t(column)])
-            return std::round(*p.t[size_t(column)]);
-    return 0;
-}
-
-double round2(double v)
-{
-    return std::round(v * 100) / 100;
-}
-
-// Comparisons where an empty side passes, as the rules take an empty value.
-bool atMostOrEmpty(std::optional<double> a, std::optional<double> b)
-{
-    return !a || !b || *a <= *b;
-}
-bool atLeastOrEmpty(std::optional<double> a, std::optional<double> b)
-{
-    return !a || !b || *a >= *b;
-}
-bool positive(std::optional<double> a)
-{
-    return a && *a > 0;
-}
-
-struct FloorTexts {
-    QVariant yes = QStringLiteral("Tak");
-    QVariant no = QStringLiteral("Nie");
-};
-
 // The amount of a tolerance such as "3%", read as plain digits.
 bool percentAmount(QStringView text, double& amount)
 {
@@ -296,187 +203,199 @@ bool percentAmount(QStringView text, double& amount)
     return std::from_chars(digits, digits + text.size(), amount).ec == std::errc();
 }
 
-// The row's fields where it holds them in place: numbers read and written
-// there, texts read there, the verdict written over the text held.
-struct InPlace {
-    explicit InPlace(MemoryMeasRow& r)
-        : row(r)
-    {
-        row.plainNumbers(p);
-    }
-    [[gnu::always_inline]] std::optional<double> number(MeasField f) const
-    {
-        const quint32 bit = 1u << int(f);
-        if (*p.numbers & bit)
-            return p.values[int(f)];
-        if (*p.others & bit)
-            return row.number(f);
-        return std::nullopt;
-    }
-    [[gnu::always_inline]] const QString& text(MeasField f) const
-    {
-        static const QString none;
-        if (*p.others & (1u << int(f)))
-            if (const QString* t = MeasRowAccess::heldTextOf((*p.otherValues)[p.slotOf[int(f)]]))
-                return *t;
-        return none;
-    }
-    [[gnu::always_inline]] void setNumber(MeasField f, std::optional<double> v)
-    {
-        const quint32 bit = 1u << int(f);
-        if (*p.others & bit) {
-            row.setNumberQuietly(f, v);
-            row.plainNumbers(p);
-        } else if (v) {
-            p.values[int(f)] = *v;
-            *p.numbers |= bit;
-            *p.ints &= ~bit;
-        } else {
-            *p.numbers &= ~bit;
-        }
-    }
-    [[gnu::always_inline]] void setText(MeasField f, const QVariant& v)
-    {
-        if ((*p.others & (1u << int(f)))
-            && MeasRowAccess::replaceHeldText((*p.otherValues)[p.slotOf[int(f)]], v))
-            return;
-        row.set(f, v);
-    }
-
-    MemoryMeasRow& row;
-    MeasRowAccess::PlainNumbers p;
+struct FloorTexts {
+    QString yes = QStringLiteral("Tak");
+    QString no = QStringLiteral("Nie");
 };
 
-[[gnu::always_inline]] inline std::optional<double> value(const InPlace& row, int n)
-{
-    return row.number(valueField(n));
-}
-[[gnu::always_inline]] inline void write(InPlace& row, int n, std::optional<double> x)
-{
-    row.setNumber(valueField(n), x);
-}
+// A row's fields where it holds them: bit f of numbers set, values[f] is the
+// number; a text is a QString in the variant of its slot. The rows hold
+// their numbers as numbers, so a number is read and written here only.
+// Comparisons with an empty side pass, as the rules take an empty value.
+struct Plain {
+    explicit Plain(MemoryMeasRow& row) { row.MemoryMeasRow::plainNumbers(p); }
+
+    static quint32 bit(MeasField f) { return 1u << int(f); }
+    bool has(MeasField f) const { return *p.numbers & bit(f); }
+    double at(MeasField f) const { return p.values[int(f)]; }
+    bool positive(MeasField f) const { return has(f) && at(f) > 0; }
+    bool atMost(MeasField a, double b) const { return !has(a) || at(a) <= b; }
+    bool atLeast(MeasField a, double b) const { return !has(a) || at(a) >= b; }
+    bool atMost(MeasField a, MeasField b) const { return !has(b) || atMost(a, at(b)); }
+    bool atLeast(MeasField a, MeasField b) const { return !has(b) || atLeast(a, at(b)); }
+    void put(MeasField f, double v)
+    {
+        p.values[int(f)] = v;
+        *p.numbers |= bit(f);
+        *p.ints &= ~bit(f);
+    }
+    void drop(MeasField f) { *p.numbers &= ~bit(f); }
+    QString* text(MeasField f) const
+    {
+        if (!(*p.others & bit(f)))
+            return nullptr;
+        // The row is ours to write: its text is replaced where it is held.
+        const QVariant::Private& d = (*p.otherValues)[p.slotOf[int(f)]].data_ptr();
+        return !d.is_null && d.typeInterface() == QMetaType::fromType<QString>().iface()
+            ? const_cast<QString*>(&d.get<QString>())
+            : nullptr;
+    }
+    bool is(MeasField f, QLatin1StringView s) const
+    {
+        const QString* t = text(f);
+        return t && *t == s;
+    }
+    bool emptyOr(MeasField f, QLatin1StringView s) const
+    {
+        const QString* t = text(f);
+        return !t || t->isEmpty() || *t == s;
+    }
+
+    MeasRowAccess::PlainNumbers p;
+};
 
 // anew: the catalogue read again first, as the program's first calculation after an opening.
 [[gnu::noinline]] void FloorPass(std::vector<MemoryMeasRow>& rows, MemoryProtHeader& header,
     FloorCatalogue& catalogue, FloorCatalogueReader* anew, const FloorTexts& texts)
 {
     if (anew)
-        catalogue = anew->read();
-    const auto net = header.get(HeaderField::net_id);
-    const double wspwk = header.get(HeaderField::wspwk).value_or(0);
+        anew->read(catalogue);
+    const auto net = header.MemoryProtHeader::get(HeaderField::net_id);
+    const double wspwk = header.MemoryProtHeader::get(HeaderField::wspwk).value_or(0);
+    std::optional<double> kr = header.MemoryProtHeader::get(HeaderField::earth_kr);
+    const QString none;
+    FloorDeviceLookup byDescription(catalogue);
     for (MemoryMeasRow& held : rows) {
-        InPlace row(held);
-        if (row.number(F::isgroup) == 1.0 || row.text(F::result) == RemarkMarker)
+        Plain row(held);
+        if ((row.has(F::isgroup) && row.at(F::isgroup) == 1.0)
+            || (row.text(F::result) && *row.text(F::result) == RemarkMarker))
             continue;
         bool ok = false;
-        switch (int(row.number(F::type_id).value_or(0))) {
-        case 3: {
+        switch (row.has(F::type_id) ? int(row.at(F::type_id)) : 0) {
+        case 3:
             ok = true;
-            const auto required = value(row, 11);
             for (int n = 1; n <= 10 && ok; ++n)
-                ok = atLeastOrEmpty(value(row, n), required);
+                ok = row.atLeast(valueField(n), F::value11);
             break;
-        }
         case 4: {
-            const auto device = catalogue.byDescription.constFind(row.text(F::string1));
-            if (device != catalogue.byDescription.cend()) {
-                row.setNumber(F::ref1, device->id);
-                row.setNumber(F::vinteger1, device->type);
+            const QString* description = row.text(F::string1);
+            const FloorDevice* device = byDescription(description ? *description : none);
+            if (device) {
+                row.put(F::ref1, device->id);
+                row.put(F::vinteger1, device->type);
             }
-            if (!value(row, 10))
-                write(row, 10, 1.0);
-            const auto in = value(row, 1);
-            const auto time = value(row, 6);
-            const auto u = value(row, 5);
-            const double ia = device == catalogue.byDescription.cend() || !in || !time
-                ? 0
-                : floorTripCurrent(catalogue, device->id, *in, *time);
-            write(row, 2, ia > 0 ? std::optional<double>(ia) : std::nullopt);
-            if (ia > 0 && u && row.number(F::vinteger2) != 1.0)
-                write(row, 4, round2(wspwk * *u / ia));
-            if (!header.get(HeaderField::earth_kr))
-                header.setEarthKr(1.0);
-            const auto z = value(row, 3);
-            write(row, 7,
-                positive(z) ? std::optional<double>(round2(*z * *header.get(HeaderField::earth_kr)))
-                            : std::nullopt);
+            if (!row.has(F::value10))
+                row.put(F::value10, 1.0);
+            const double ia = device && row.has(F::value1) && row.has(F::value6)
+                ? floorTripCurrent(catalogue, *device, row.at(F::value1), row.at(F::value6))
+                : 0;
+            if (ia > 0)
+                row.put(F::value2, ia);
+            else
+                row.drop(F::value2);
+            if (ia > 0 && row.has(F::value5) && !(row.has(F::vinteger2) && row.at(F::vinteger2) == 1.0))
+                row.put(F::value4, round2(wspwk * row.at(F::value5) / ia));
+            if (!kr) {
+                kr = 1.0;
+                header.set(HeaderField::earth_kr, kr);
+            }
+            if (row.positive(F::value3))
+                row.put(F::value7, round2(row.at(F::value3) * *kr));
+            else
+                row.drop(F::value7);
             if (!net || *net < 1 || *net > 4)
                 continue; // no verdict without a network; the IT network is not among these rows
-            ok = positive(in) && ia > 0 && positive(z)
-                && atMostOrEmpty(*net < 4 ? z : value(row, 7), value(row, 4));
+            ok = row.positive(F::value1) && ia > 0 && row.positive(F::value3)
+                && row.atMost(*net < 4 ? F::value3 : F::value7, F::value4);
             break;
         }
         case 5: {
-            const bool selective = row.number(F::value8) == 1.0;
-            const auto tripped = value(row, 2);
-            const auto half = value(row, 1) ? std::optional<double>(*value(row, 1) / 2) : std::nullopt;
-            ok = atMostOrEmpty(tripped, value(row, 1)) && atLeastOrEmpty(tripped, half)
-                && atMostOrEmpty(value(row, 3), selective ? 500.0 : 200.0)
-                && (row.text(F::string2) == QLatin1String("Tak"));
+            const bool selective = row.has(F::value8) && row.at(F::value8) == 1.0;
+            ok = row.atMost(F::value2, F::value1)
+                && (!row.has(F::value1) || row.atLeast(F::value2, row.at(F::value1) / 2))
+                && row.atMost(F::value3, selective ? 500.0 : 200.0) && row.is(F::string2, "Tak"_L1);
             break;
         }
-        case 6: {
-            const auto corrected = value(row, 1) && value(row, 2)
-                ? std::optional<double>(*value(row, 2) * *value(row, 1))
-                : std::nullopt;
-            write(row, 3, corrected);
-            ok = positive(corrected) && positive(value(row, 4)) && *corrected <= *value(row, 4)
-                && !(row.text(F::string1) == QLatin1String("Nie"));
-            break;
-        }
-        case 7: {
-            const QString& material = row.text(F::string2);
-            const double permitted = material == QLatin1String("Gumowa") ? 75
-                : material == QLatin1String("Polietylenowa") || material == QLatin1String("Bezhalogenowa")
-                ? 100
-                : 20;
-            write(row, 5, permitted);
-            const auto length = value(row, 1);
-            const auto measured = value(row, 3);
-            std::optional<double> perKm;
-            if (positive(length) && positive(measured))
-                perKm = std::round((*length > 1000 ? *measured / 1000 * *length : *measured) * 10) / 10;
-            write(row, 4, perKm);
-            ok = positive(perKm) && (row.text(F::string1) == QLatin1String("Tak")) && *perKm >= permitted;
-            break;
-        }
-        case 11: {
-            if (const auto ref = row.number(F::ref1); ref && value(row, 1) && value(row, 6)) {
-                const double ia = floorTripCurrent(catalogue, int(*ref), *value(row, 1), *value(row, 6));
-                write(row, 2, ia > 0 ? std::optional<double>(ia) : std::nullopt);
+        case 6:
+            if (row.has(F::value1) && row.has(F::value2)) {
+                const double corrected = row.at(F::value2) * row.at(F::value1);
+                row.put(F::value3, corrected);
+                ok = corrected > 0 && row.positive(F::value4) && corrected <= row.at(F::value4)
+                    && !row.is(F::string1, "Nie"_L1);
+            } else {
+                row.drop(F::value3);
             }
-            const auto ia = value(row, 2);
-            if (ia && *ia != 0 && row.number(F::vinteger2) && row.number(F::vinteger2) != 1.0
-                && value(row, 3))
-                write(row, 5, round2(*value(row, 3) / *ia));
-            ok = atLeastOrEmpty(value(row, 5), value(row, 4));
+            break;
+        case 7: {
+            const double permitted = row.is(F::string2, "Gumowa"_L1)                               ? 75
+                : row.is(F::string2, "Polietylenowa"_L1) || row.is(F::string2, "Bezhalogenowa"_L1) ? 100
+                                                                                                   : 20;
+            row.put(F::value5, permitted);
+            double perKm = 0;
+            if (row.positive(F::value1) && row.positive(F::value3)) {
+                const double length = row.at(F::value1);
+                const double measured = row.at(F::value3);
+                perKm = std::round((length > 1000 ? measured / 1000 * length : measured) * 10) / 10;
+                row.put(F::value4, perKm);
+            } else {
+                row.drop(F::value4);
+            }
+            ok = perKm > 0 && row.is(F::string1, "Tak"_L1) && perKm >= permitted;
             break;
         }
+        case 11:
+            if (row.has(F::ref1) && row.has(F::value1) && row.has(F::value6)) {
+                const int id = int(row.at(F::ref1));
+                const int d = id >= 0 && size_t(id) < catalogue.byId.size() ? catalogue.byId[size_t(id)] : -1;
+                const double ia = d < 0 ? 0
+                                        : floorTripCurrent(catalogue, catalogue.devices[size_t(d)],
+                                            row.at(F::value1), row.at(F::value6));
+                if (ia > 0)
+                    row.put(F::value2, ia);
+                else
+                    row.drop(F::value2);
+            }
+            if (row.has(F::value2) && row.at(F::value2) != 0 && row.has(F::vinteger2)
+                && row.at(F::vinteger2) != 1.0 && row.has(F::value3))
+                row.put(F::value5, round2(row.at(F::value3) / row.at(F::value2)));
+            ok = row.atLeast(F::value5, F::value4);
+            break;
         case 14:
-            ok = atMostOrEmpty(value(row, 1), value(row, 4));
+            ok = row.atMost(F::value1, F::value4);
             break;
-        case 22: {
-            const QString& relation = row.text(F::string2);
-            const auto measured = value(row, 1);
-            const auto required = value(row, 2);
-            double p = 0;
-            const bool read = relation.endsWith(u'%') && percentAmount(QStringView(relation).chopped(1), p);
-            ok = !measured || !required ? measured.has_value()
-                                        : read && *measured >= *required - p && *measured <= *required + p;
+        case 22:
+            if (!row.has(F::value1) || !row.has(F::value2)) {
+                ok = row.has(F::value1);
+            } else {
+                const QString* relation = row.text(F::string2);
+                const double measured = row.at(F::value1);
+                const double required = row.at(F::value2);
+                double p = 0;
+                ok = relation && relation->endsWith(u'%')
+                    && percentAmount(QStringView(*relation).chopped(1), p) && measured >= required - p
+                    && measured <= required + p;
+            }
             break;
-        }
         case 34:
-            ok = atMostOrEmpty(value(row, 3), value(row, 4)) && atMostOrEmpty(value(row, 10), 10.0)
-                && atMostOrEmpty(value(row, 11), 10.0) && atLeastOrEmpty(value(row, 12), 1.0)
-                && atLeastOrEmpty(value(row, 13), 1.0)
-                && ((row.text(F::string4) == QLatin1String("Tak")) || row.text(F::string4).isEmpty())
-                && ((row.text(F::string2) == QLatin1String("Tak")) || row.text(F::string2).isEmpty())
-                && atMostOrEmpty(value(row, 15), 300.0) && atMostOrEmpty(value(row, 16), 200.0);
+            ok = row.atMost(F::value3, F::value4) && row.atMost(F::value10, 10.0)
+                && row.atMost(F::value11, 10.0) && row.atLeast(F::value12, 1.0)
+                && row.atLeast(F::value13, 1.0) && row.emptyOr(F::string4, "Tak"_L1)
+                && row.emptyOr(F::string2, "Tak"_L1) && row.atMost(F::value15, 300.0)
+                && row.atMost(F::value16, 200.0);
             break;
         default:
             continue;
         }
-        row.setText(F::result, ok ? texts.yes : texts.no);
+        // The verdict over the text the row holds; a row without one gets it as a new value.
+        const QString& verdict = ok ? texts.yes : texts.no;
+        if (QString* result = row.text(F::result)) {
+            if (result->size() != verdict.size() || *result != verdict) {
+                QString copy = verdict;
+                result->swap(copy);
+            }
+        } else {
+            held.set(F::result, verdict);
+        }
     }
 }
 
@@ -485,6 +404,13 @@ MemoryProtHeader benchHeader()
     MemoryProtHeader header;
     header.set(HeaderField::net_id, 2).set(HeaderField::wspwk, 1).set(HeaderField::voltage_uo, 230);
     return header;
+}
+
+// The program writes a product or quotient cleaned to 15 digits, the loop
+// as it comes: the same number but in its last bits.
+bool sameNumber(std::optional<double> a, std::optional<double> b)
+{
+    return a.has_value() == b.has_value() && (!a || std::abs(*a - *b) <= 1e-12 * std::max(1.0, std::abs(*a)));
 }
 
 // The floor's verdicts against the program's on the same rows: a floor
@@ -498,13 +424,24 @@ bool sameVerdicts(FloorCatalogue& floorCatalogue, ProtectionCatalogue& catalogue
     MemoryProtHeader plainHeader = benchHeader();
     FloorPass(plain, plainHeader, floorCatalogue, nullptr, FloorTexts {});
     for (size_t i = 0; i < program.size(); ++i) {
-        if (program[i].text(F::result) != plain[i].text(F::result)) {
-            difference
-                = QStringLiteral("row %1 (kind %2): %3 against the program's %4")
-                      .arg(i)
-                      .arg(program[i].text(F::type_id), plain[i].text(F::result), program[i].text(F::result));
-            return false;
+        // The verdict, and every number the rules write.
+        for (int f = 0; f < int(F::Count); ++f) {
+            const F field = F(f);
+            const bool same = field == F::result
+                ? program[i].text(field) == plain[i].text(field)
+                : sameNumber(program[i].number(field), plain[i].number(field));
+            if (!same) {
+                difference = QStringLiteral("row %1 (kind %2), %3: %4 against the program's %5")
+                                 .arg(i)
+                                 .arg(program[i].text(F::type_id), measFieldName(field), plain[i].text(field),
+                                     program[i].text(field));
+                return false;
+            }
         }
+    }
+    if (plainHeader.get(HeaderField::earth_kr) != header.get(HeaderField::earth_kr)) {
+        difference = QStringLiteral("the header's earth_kr");
+        return false;
     }
     return true;
 }
@@ -517,9 +454,11 @@ void FloorVerdicts(benchmark::State& state)
     {
         const QSqlDatabase db = QSqlDatabase::database(Connection);
         FloorCatalogueReader reader(db);
-        FloorCatalogue catalogue = reader.read();
+        FloorCatalogue catalogue;
         SqlProtectionCatalogue programCatalogue(db);
-        if (QString difference; !sameVerdicts(catalogue, programCatalogue, difference))
+        if (!reader.read(catalogue))
+            state.SkipWithError("the floor's select failed");
+        else if (QString difference; !sameVerdicts(catalogue, programCatalogue, difference))
             state.SkipWithError(
                 qPrintable(QStringLiteral("the floor's verdicts are not the program's: ") + difference));
         const FloorTexts texts;
