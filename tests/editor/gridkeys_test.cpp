@@ -7,6 +7,7 @@
 #include "editorgridtest.h"
 #include "protocol/structtree.h"
 #include "scriptedprompt.h"
+#include "testclock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,6 +165,8 @@ TEST_P(GridKeysTest, CtrlVInAnOpenCellPastesAValueAsTextAndRowsAsRows)
     ASSERT_NE(keys(), grid) << "a single value closed the cell";
     EXPECT_EQ(qobject_cast<QLineEdit*>(keys())->text(), QStringLiteral("7,5"));
     QTest::keyClick(keys(), Qt::Key_Return);
+    // The delegate commits an Enter once back in the event loop.
+    ASSERT_TRUE(WaitUntil([&] { return keys() == grid; }, 10000));
     EXPECT_EQ(reading.data().toString(), QStringLiteral("7,5"));
 
     const struct {
@@ -176,10 +179,11 @@ TEST_P(GridKeysTest, CtrlVInAnOpenCellPastesAValueAsTextAndRowsAsRows)
         const int count = grid->gridModel()->rowCount();
         grid->setFocus();
         grid->selectionModel()->clearSelection();
-        const QModelIndex last = cell(count - 1, "value4");
+        const QModelIndex last = cell(count - 1, "value3");
         grid->setCurrentIndex(last);
         const QString before = last.data().toString();
         if (p.open) {
+            ASSERT_FALSE(grid->gridModel()->column(last.column()).ellipsis);
             QTest::keyClick(grid, Qt::Key_F2);
             ASSERT_NE(keys(), grid) << "F2 opened no cell editor";
             QTest::keyClicks(keys(), QStringLiteral("9"));
@@ -192,7 +196,7 @@ TEST_P(GridKeysTest, CtrlVInAnOpenCellPastesAValueAsTextAndRowsAsRows)
         EXPECT_EQ(last.data().toString(), before);
         QStringList values;
         for (int row : { count, count + 1 })
-            values << text(row, "value4") + QLatin1Char('|') + text(row, "value5");
+            values << text(row, "value3") + QLatin1Char('|') + text(row, "value4");
         added << values.join(QLatin1Char(' '));
     }
     EXPECT_EQ(added[0], QStringLiteral("2,88|3,5 4,25|1"));
@@ -204,8 +208,7 @@ TEST_P(GridKeysTest, CtrlVInAnOpenCellPastesAValueAsTextAndRowsAsRows)
 
 // "Dodaj punkty pomiarowe" on a new lighting table leaves its three points selected; E of each
 // takes a click, a value and Enter.
-// Still fails: Enter in the point's open cell commits nothing (the delegate sees no Return).
-TEST_P(GridKeysTest, DISABLED_NewLightingPointsTakeWhatIsTyped)
+TEST_P(GridKeysTest, NewLightingPointsTakeWhatIsTyped)
 {
     const int node = form->ProtData->AddStructNode(QStringLiteral("L"), 8, rootId, 1000, 0, 0, 0);
     ASSERT_GT(node, 0);
@@ -227,7 +230,7 @@ TEST_P(GridKeysTest, DISABLED_NewLightingPointsTakeWhatIsTyped)
     actions->ExecDialog = nullptr;
     ASSERT_EQ(column("isgroup"), (QStringList { "1", "0", "0", "0" }));
     ASSERT_EQ(grid->selectionModel()->selectedRows().size(), 4); // the group and its points
-    const QStringList ids = column("id");
+    const QStringList circuits = column("circuit");
     for (int row = 1; row <= 3; ++row) {
         SCOPED_TRACE(row);
         const QModelIndex at = cell(row, "value1");
@@ -235,11 +238,13 @@ TEST_P(GridKeysTest, DISABLED_NewLightingPointsTakeWhatIsTyped)
         ASSERT_EQ(grid->currentIndex(), at);
         type(QStringLiteral("50,%1").arg(row + 4));
         QTest::keyClick(keys(), Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return keys() == grid; }, 10000));
         EXPECT_EQ(at.data().toString(), QStringLiteral("50,%1").arg(row + 4));
     }
     save();
     for (int row = 1; row <= 3; ++row)
-        EXPECT_EQ(one("SELECT value1 FROM m_values WHERE id = :i", { { "i", ids[row] } }),
+        EXPECT_EQ(one("SELECT value1 FROM m_values WHERE p_id = :p AND type_id = 8 AND circuit = :c",
+                      { { "p", protId }, { "c", circuits[row] } }),
             QStringLiteral("50.%1").arg(row + 4));
 }
 

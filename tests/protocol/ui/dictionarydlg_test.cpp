@@ -7,6 +7,7 @@
 #include "protocol/ui/protstatusdlg.h"
 #include "protocol/ui/prottypedlg.h"
 #include "protocoltest.h"
+#include "testclock.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -233,10 +234,18 @@ INSTANTIATE_TEST_SUITE_P(File, DictionaryDlgTest, ::testing::Values(Dialect::Fil
 
 class DictionaryKeysTest : public DictionaryDlgTest
 {
+protected:
+    void SetUp() override
+    {
+        DictionaryDlgTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The server numbers the schema's administrator itself.
+        settings.LoggedUserId = one("SELECT id FROM users WHERE lastname = 'Administrator'").toInt();
+    }
 };
 
-// Still fails: the text stays without the keys typed after the click.
-TEST_P(DictionaryKeysTest, DISABLED_KeysRightAfterAClickOnTheCurrentKindAreKept)
+TEST_P(DictionaryKeysTest, KeysRightAfterAClickOnTheCurrentKindAreKept)
 {
     ScriptedPrompt prompt;
     const QString id = one("SELECT MIN(id) FROM p_type");
@@ -264,6 +273,8 @@ TEST_P(DictionaryKeysTest, DISABLED_KeysRightAfterAClickOnTheCurrentKindAreKept)
     QTest::keyClick(keys(), Qt::Key_End);
     QTest::keyClicks(keys(), QStringLiteral(" A6"));
     QTest::keyClick(keys(), Qt::Key_Return);
+    // The delegate commits an Enter once back in the event loop.
+    ASSERT_TRUE(WaitUntil([&] { return keys() == &grid; }, 10000));
     EXPECT_EQ(one("SELECT description FROM p_type WHERE id = :i", { { "i", id } }),
         QStringLiteral("z badań okresowych A A6"));
     dlg->OKBtn->click();
