@@ -7,8 +7,10 @@
 #include "protocol/ui/protstatusdlg.h"
 #include "protocol/ui/prottypedlg.h"
 #include "protocoltest.h"
+#include "testclock.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
@@ -128,7 +130,8 @@ TEST_P(DictionaryDlgTest, AStatusTypedWithoutEnterIsStoredByEveryWayOut)
         QTableView& grid = *dlg->StatusDBGrid;
         const int column = qobject_cast<DataSetModel*>(grid.model())->columnOf("description");
         const QString id = one("SELECT id FROM p_status ORDER BY id");
-        ASSERT_NE(TypeIntoCell(grid, grid.model()->index(0, column), QString::fromLatin1(action.name)), nullptr);
+        ASSERT_NE(
+            TypeIntoCell(grid, grid.model()->index(0, column), QString::fromLatin1(action.name)), nullptr);
         action.run(*dlg);
         EXPECT_EQ(one("SELECT description FROM p_status WHERE id = :i", { { "i", id } }),
             QString::fromLatin1(action.name));
@@ -228,5 +231,58 @@ TEST_P(DictionaryDlgTest, FormsDrawCleanlyInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(File, DictionaryDlgTest, ::testing::Values(Dialect::File), DialectName);
+
+class DictionaryKeysTest : public DictionaryDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        DictionaryDlgTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The server numbers the schema's administrator itself.
+        settings.LoggedUserId = one("SELECT id FROM users WHERE lastname = 'Administrator'").toInt();
+    }
+};
+
+TEST_P(DictionaryKeysTest, KeysRightAfterAClickOnTheCurrentKindAreKept)
+{
+    ScriptedPrompt prompt;
+    const QString id = one("SELECT MIN(id) FROM p_type");
+    sql("UPDATE p_type SET description = 'z badań okresowych A' WHERE id = :i", { { "i", id } });
+    auto dlg = show<TProtTypeDlg>();
+    QApplication::setActiveWindow(dlg.get());
+    QTableView& grid = *dlg->TypeDBGrid;
+    grid.setFocus();
+    const int column = qobject_cast<DataSetModel*>(grid.model())->columnOf("description");
+    QModelIndex kind;
+    for (int row = 0; row < grid.model()->rowCount() && !kind.isValid(); ++row)
+        if (grid.model()->index(row, column).data().toString() == QStringLiteral("z badań okresowych A"))
+            kind = grid.model()->index(row, column);
+    ASSERT_TRUE(kind.isValid());
+    grid.setCurrentIndex(kind);
+    ASSERT_EQ(kind.data().toString(), QStringLiteral("z badań okresowych A"));
+    const auto keys = [&grid]() -> QWidget* {
+        QWidget* editor = grid.indexWidget(grid.currentIndex());
+        return editor ? editor : &grid;
+    };
+    // The current cell clicked again, then F2, End and keys at once.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(kind).center());
+    QTest::keyClick(keys(), Qt::Key_F2);
+    ASSERT_NE(keys(), &grid) << "F2 opened no cell editor";
+    QTest::keyClick(keys(), Qt::Key_End);
+    QTest::keyClicks(keys(), QStringLiteral(" A6"));
+    QTest::keyClick(keys(), Qt::Key_Return);
+    // The delegate commits an Enter once back in the event loop.
+    ASSERT_TRUE(WaitUntil([&] { return keys() == &grid; }, 10000));
+    EXPECT_EQ(one("SELECT description FROM p_type WHERE id = :i", { { "i", id } }),
+        QStringLiteral("z badań okresowych A A6"));
+    dlg->OKBtn->click();
+    EXPECT_EQ(one("SELECT description FROM p_type WHERE id = :i", { { "i", id } }),
+        QStringLiteral("z badań okresowych A A6"));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+VORLIX_ON_BOTH_DIALECTS(DictionaryKeysTest);
 
 } // namespace
