@@ -251,12 +251,17 @@ TEST_P(TypedValuesTest, AValueTypedWithoutEnterIsStoredByEveryAction)
             // An open drop-down has the keys: Esc closes it first, the cell stays open.
             if (QWidget* popup = QApplication::activePopupWidget())
                 QTest::keyClick(popup, Qt::Key_Escape);
-            // The open cell editor has the keys, as the focus says when the window is active.
-            QWidget* target = QApplication::focusWidget();
+            // The open cell editor has the keys, whatever the focus says on a slow start;
+            // the shortcut needs its window active.
+            QWidget* target = nullptr;
+            for (QAbstractItemView* view : editor.findChildren<QAbstractItemView*>())
+                if (QWidget* open = view->indexWidget(view->currentIndex()))
+                    target = open;
             if (!target)
-                for (QAbstractItemView* view : editor.findChildren<QAbstractItemView*>())
-                    if (QWidget* open = view->indexWidget(view->currentIndex()))
-                        target = open;
+                target = QApplication::focusWidget();
+            QApplication::setActiveWindow(editor.window());
+            if (target)
+                target->setFocus();
             QTest::keyClick(target ? target : &editor, k, Qt::ControlModifier);
         };
     };
