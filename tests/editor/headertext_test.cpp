@@ -11,6 +11,7 @@
 #include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
+#include "editorwindow.h"
 #include "protocol/structtree.h"
 #include "protocoltest.h"
 #include "shell/appformrules.h"
@@ -66,16 +67,7 @@ protected:
 
     TProtEditForm* openEditor()
     {
-        window = std::make_unique<TAppForm>(QStringList());
-        window->Pages().Register(Page::Protocols, true,
-            [this](QWidget* owner, int id) { return new TProtEditForm(owner, id, *module, settings); });
-        window->resize(1200, 800);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QCoreApplication::processEvents(); // the window's first-show steps
-        EXPECT_TRUE(window->OpenPage(Page::Protocols, protId));
-        auto* editor = qobject_cast<TProtEditForm*>(window->CurrentPage());
-        EXPECT_NE(editor, nullptr);
+        TProtEditForm* editor = OpenEditorWindow(window, *module, settings, protId);
         if (editor)
             editor->CategoryPanelExpand(0);
         return editor;

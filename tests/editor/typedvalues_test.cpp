@@ -12,6 +12,7 @@
 #include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
+#include "editorwindow.h"
 #include "formcheck.h"
 #include "protocol/structtree.h"
 #include "protocoltest.h"
@@ -71,22 +72,7 @@ protected:
     }
 
     // The main window with the editor as its page 0, as the program opens it from the list.
-    TProtEditForm* openEditor()
-    {
-        window = std::make_unique<TAppForm>(QStringList());
-        window->Pages().Register(Page::Protocols, true,
-            [this](QWidget* owner, int id) { return new TProtEditForm(owner, id, *module, settings); });
-        window->resize(1200, 800);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // The keyboard is the window's at once, whatever the window system does meanwhile.
-        QApplication::setActiveWindow(window.get());
-        QCoreApplication::processEvents(); // the window's first-show steps
-        EXPECT_TRUE(window->OpenPage(Page::Protocols, protId));
-        auto* editor = qobject_cast<TProtEditForm*>(window->CurrentPage());
-        EXPECT_NE(editor, nullptr);
-        return editor;
-    }
+    TProtEditForm* openEditor() { return OpenEditorWindow(window, *module, settings, protId); }
     // The program ends and starts again: a fresh connection reads what was stored.
     void restart()
     {
