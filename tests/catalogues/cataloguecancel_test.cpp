@@ -76,6 +76,16 @@ TEST_P(CatalogueCancelTest, ACancelDropsTheCellBeingTyped)
                        "'Oświetlenie wnętrz'), ('PN-EN 1838', 'Oświetlenie awaryjne')"));
     sql(QStringLiteral("INSERT INTO decisions (kind_id, description) VALUES (0, 'Instalacja sprawna'), "
                        "(0, 'Instalacja do naprawy')"));
+    const auto norms = [this] {
+        auto dialog = std::make_unique<TOswNormDlg>(*module);
+        dialog->SetPage(TOswNormDlg::EditPage);
+        GridForm g;
+        g.grid = dialog->NormsGrid;
+        g.field = QStringLiteral("description");
+        g.ok = [d = dialog.get()] { d->OkButton->click(); };
+        g.form = std::move(dialog);
+        return g;
+    };
     const CancelCase cases[] = {
         { "Szablony: ✗, then the page left",
             [this] {
@@ -105,29 +115,9 @@ TEST_P(CatalogueCancelTest, ACancelDropsTheCellBeingTyped)
                     static_cast<TProtectionsEditDlg*>(g.form.get())->DeviceButton(QStringLiteral("Cancel")));
             },
             "protections" },
-        { "Normy oświetleniowe: ✗, then OK",
-            [this] {
-                auto dialog = std::make_unique<TOswNormDlg>(*module);
-                dialog->SetPage(TOswNormDlg::EditPage);
-                GridForm g;
-                g.grid = dialog->NormsGrid;
-                g.field = QStringLiteral("description");
-                g.ok = [d = dialog.get()] { d->OkButton->click(); };
-                g.form = std::move(dialog);
-                return g;
-            },
+        { "Normy oświetleniowe: ✗, then OK", norms,
             [](GridForm& g) { clickOn(button(g.form.get(), "NormsNavigatorCancel")); }, "osw_norms" },
-        { "Normy oświetleniowe: Anuluj",
-            [this] {
-                auto dialog = std::make_unique<TOswNormDlg>(*module);
-                dialog->SetPage(TOswNormDlg::EditPage);
-                GridForm g;
-                g.grid = dialog->NormsGrid;
-                g.field = QStringLiteral("description");
-                g.ok = [d = dialog.get()] { d->OkButton->click(); };
-                g.form = std::move(dialog);
-                return g;
-            },
+        { "Normy oświetleniowe: Anuluj", norms,
             [](GridForm& g) { clickOn(static_cast<TOswNormDlg*>(g.form.get())->CancelButton); },
             "osw_norms" },
         { "Orzeczenia: Anuluj",
