@@ -46,6 +46,18 @@ void wheel(QWidget& w, int steps)
     QApplication::sendEvent(&w, &event);
 }
 
+// A click on the field's drop-down arrow, where the style draws it.
+void ClickArrow(QWidget* edit)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow
+        = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, arrow.center());
+}
+
 } // namespace
 
 TEST(DateEdit, AClickSelectsTheFieldAndOnlyKeysWheelAndCalendarChangeTheDate)
@@ -86,13 +98,7 @@ TEST(DateEdit, AClickSelectsTheFieldAndOnlyKeysWheelAndCalendarChangeTheDate)
     EXPECT_EQ(edit->date(), QDate(2024, 3, 19));
 
     // The arrow opens the calendar, whose click chooses the day.
-    QStyleOptionComboBox option;
-    option.initFrom(edit);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    const QRect arrow
-        = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, arrow.center());
+    ClickArrow(edit);
     QCalendarWidget* calendar = edit->calendarWidget();
     ASSERT_TRUE(calendar->isVisible());
     emit calendar->clicked(QDate(2024, 3, 25));
@@ -116,13 +122,7 @@ TEST(DateEdit, TheCalendarIsMadeOnItsFirstDropDownWithWeeksFromMonday)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(edit->findChild<QCalendarWidget*>(), nullptr);
 
-    QStyleOptionComboBox option;
-    option.initFrom(edit);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    const QRect arrow
-        = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, arrow.center());
+    ClickArrow(edit);
     auto* calendar = edit->findChild<QCalendarWidget*>();
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
