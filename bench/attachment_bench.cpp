@@ -4,8 +4,10 @@
 // run: the same protocol printed without the attachment plus the
 // attachment's pages turned into pictures alone; what is left is laying the
 // pictures out and writing them. Budget: within 1.5 times the floor, as a
-// printout against its bare parts, on the processor clock. The attachment
-// prepared only (no PDF written) is printed beside it.
+// printout against its bare parts, on the processor clock; in instructions
+// (bench/instructions.sh --ratio 1.5 <bench> PrintoutWithAttachment
+// PrintoutPass FloorPrintoutWithout PrintoutPass FloorPagesToJpeg JpegPass).
+// The attachment prepared only (no PDF written) is printed beside it.
 
 #include "benchdatabase.h"
 #include "budget.h"
@@ -99,19 +101,24 @@ Fixture& fixture()
     return f;
 }
 
-// The printout of prot to PDF, or prepared only.
+// One printout of prot to PDF (or prepared only), its pages counted: the
+// pass bench/instructions.sh counts.
+[[gnu::noinline]] int PrintoutPass(Fixture& f, int prot, bool toPdf)
+{
+    printout::TFastForm form(*f.module, f.settings);
+    form.OpenReportData(prot);
+    auto engine = form.PrepareReport();
+    if (toPdf)
+        engine->exportPdf(f.where.Path(QStringLiteral("printout.pdf")));
+    return int(engine->prepared().pages.size());
+}
+
 void printout(benchmark::State& state, int prot, bool toPdf)
 {
     Fixture& f = fixture();
     int pages = 0;
-    for (auto _ : state) {
-        printout::TFastForm form(*f.module, f.settings);
-        form.OpenReportData(prot);
-        auto engine = form.PrepareReport();
-        if (toPdf)
-            engine->exportPdf(f.where.Path(QStringLiteral("printout.pdf")));
-        pages = int(engine->prepared().pages.size());
-    }
+    for (auto _ : state)
+        pages = PrintoutPass(f, prot, toPdf);
     state.counters["pages"] = pages;
 }
 
@@ -134,18 +141,21 @@ void FloorPrintoutWithout(benchmark::State& state)
 BENCHMARK(FloorPrintoutWithout)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The attachment's pages turned into JPEG files, nothing else.
+[[gnu::noinline]] qsizetype JpegPass(Fixture& f, int n)
+{
+    QTemporaryDir out;
+    QStringList files;
+    printout::TPdfDocForm(out.path(), QStringLiteral("tmp%1").arg(n)).RenderPagesToJpeg(f.pdf, files);
+    return files.size();
+}
+
 void FloorPagesToJpeg(benchmark::State& state)
 {
     Fixture& f = fixture();
     int n = 0;
-    for (auto _ : state) {
-        QTemporaryDir out;
-        QStringList files;
-        printout::TPdfDocForm(out.path(), QStringLiteral("tmp%1").arg(++n)).RenderPagesToJpeg(f.pdf, files);
-        if (files.size() != AttachmentPages)
+    for (auto _ : state)
+        if (JpegPass(f, ++n) != AttachmentPages)
             state.SkipWithError("not every page was turned into a picture");
-        benchmark::DoNotOptimize(files);
-    }
 }
 BENCHMARK(FloorPagesToJpeg)->Unit(benchmark::kMillisecond)->MinTime(3);
 VORLIX_BUDGET("PrintoutWithAttachment/min_time:3.000",

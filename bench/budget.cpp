@@ -189,7 +189,7 @@ namespace
 
     // How a check is judged: the median of its ratios (pooled across runs), or
     // (a ceiling) its worst, or not at all (information beside an instruction count).
-    enum class Rule { Median, Worst, Information };
+    enum class Rule { Median, Worst, InInstructions, Information };
 
     // Prints the ratios' min / median / max of this run (and of the pool); true
     // when the check is over its limit.
@@ -207,17 +207,20 @@ namespace
         }
         const double worst = *std::max_element(all.begin(), all.end());
         const bool over = rule == Rule::Worst ? worst > limit : rule == Rule::Median && median(all) > limit;
-        std::printf("  %s: %.2f / %.2f / %.2f, budget %.2f%s", what.c_str(),
-            *std::min_element(ratios.begin(), ratios.end()), median(ratios),
-            *std::max_element(ratios.begin(), ratios.end()), limit,
-            rule == Rule::Worst             ? " (on the worst)"
-                : rule == Rule::Information ? " (information)"
-                                            : "");
+        std::printf("  %s: %.2f / %.2f / %.2f", what.c_str(), *std::min_element(ratios.begin(), ratios.end()),
+            median(ratios), *std::max_element(ratios.begin(), ratios.end()));
+        if (rule == Rule::Information)
+            std::printf(", information (no budget of its own)");
+        else
+            std::printf(", budget %.2f%s", limit,
+                rule == Rule::Worst                ? " (on the worst)"
+                    : rule == Rule::InInstructions ? " (information)"
+                                                   : "");
         if (all.size() > ratios.size())
             std::printf("; pooled over %zu: %.2f / %.2f / %.2f", all.size(),
                 *std::min_element(all.begin(), all.end()), median(all), worst);
         std::printf("%s; %s\n", over ? " - OVER" : "", beside.c_str());
-        if (rule == Rule::Information)
+        if (rule == Rule::InInstructions)
             std::printf("    judged in instructions: bench/instructions.sh --ratio %.2f\n", limit);
         return over;
     }
@@ -287,7 +290,9 @@ namespace
             std::snprintf(
                 beside, sizeof beside, "work %.3g ms, floor %.3g ms (median)", median(w), median(floors));
             failed = judge(what, ratios, b.limit, beside,
-                         b.judged == Judged::InInstructions ? Rule::Information : Rule::Median)
+                         b.judged == Judged::InInstructions    ? Rule::InInstructions
+                             : b.judged == Judged::Information ? Rule::Information
+                                                               : Rule::Median)
                 || failed;
             if (b.clock != Clock::Manual)
                 printOtherClock(b, work->second, parts, n);

@@ -34,8 +34,9 @@ namespace vorlix::bench
 enum class Clock { Processor, Wall, Manual };
 
 // InInstructions: processor-bound work so short that its time ratio is
-// mostly the machine's noise; the instruction ratio judges it.
-enum class Judged { InTime, InInstructions };
+// mostly the machine's noise; the instruction ratio judges it. Information:
+// a ratio shown beside a budget that judges the same work another way.
+enum class Judged { InTime, InInstructions, Information };
 
 // A benchmark whose work runs in child processes sets this counter to their
 // processor time in ms per iteration (benchmark::Counter::kAvgIterations):

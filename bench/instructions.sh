@@ -3,14 +3,14 @@
 # that does not depend on the machine's load, printed beside the ratio.
 #   bench/instructions.sh <bench binary> <benchmark filter> <pass function> [seconds]
 #   bench/instructions.sh --ratio <limit> <bench binary> <work filter> <work pass> \
-#       <floor filter> <floor pass> [seconds]
+#       <floor filter> <floor pass> [<floor filter> <floor pass> ...] [seconds]
 # The pass function is the one the benchmark calls once per timed pass
 # (VerdictsPass, FloorPass in verdicts_bench); the count is its own and its
 # callees'. Callgrind collects inside the pass only; the passes are the calls
 # it records of the pass function, whatever it prints of the caller (an
-# inlined benchmark loop has no line of its own). With
-# --ratio the work's count is divided by the floor's and the script fails
-# (exit 1) when the ratio is over the limit.
+# inlined benchmark loop has no line of its own). With --ratio the work's
+# count is divided by the floor's (the sum of its parts' counts) and the
+# script fails (exit 1) when the ratio is over the limit.
 set -e
 
 # count <bench> <filter> <pass> <seconds>: prints "<instructions a pass> <passes>".
@@ -54,12 +54,24 @@ count() {
 if [ "$1" = "--ratio" ]; then
     limit=$2
     bench=$3
-    seconds=${8:-0.2}
-    work=$(count "$bench" "$4" "$5" "$seconds")
-    floor=$(count "$bench" "$6" "$7" "$seconds")
-    echo "$4: ${work% *} instructions a pass (${work#* } passes counted)"
-    echo "$6: ${floor% *} instructions a pass (${floor#* } passes counted)"
-    awk -v w="${work% *}" -v f="${floor% *}" -v l="$limit" 'BEGIN {
+    work_filter=$4
+    work_pass=$5
+    shift 5
+    # The floor: one or more filter/pass pairs, summed; an odd last word is the seconds.
+    seconds=0.2
+    if [ $(($# % 2)) -eq 1 ]; then
+        eval "seconds=\${$#}"
+    fi
+    work=$(count "$bench" "$work_filter" "$work_pass" "$seconds")
+    echo "$work_filter: ${work% *} instructions a pass (${work#* } passes counted)"
+    floor=0
+    while [ $# -ge 2 ]; do
+        part=$(count "$bench" "$1" "$2" "$seconds")
+        echo "$1: ${part% *} instructions a pass (${part#* } passes counted)"
+        floor=$((floor + ${part% *}))
+        shift 2
+    done
+    awk -v w="${work% *}" -v f="$floor" -v l="$limit" 'BEGIN {
         r = w / f; over = r > l; printf "ratio %.3f, budget %.2f%s\n", r, l, (over ? " - OVER" : ""); exit over }'
     exit $?
 fi

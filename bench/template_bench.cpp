@@ -3,7 +3,9 @@
 // data, and the whole printout to PDF, through the template beside the
 // printout builder, in the same run.
 // Budgets (processor time, same run): the template's opening within 3
-// times the builder's, the template's PDF within 1.2 times the builder's.
+// times the builder's, the template's PDF within 1.2 times the builder's;
+// their instructions are counted by bench/instructions.sh --ratio on the
+// pass functions below.
 
 #include "base/memorytuning.h"
 #include "benchdatabase.h"
@@ -102,12 +104,66 @@ Fixture& TheFixture()
     return fixture;
 }
 
+// The passes, one call a timed iteration, each its own function so that
+// bench/instructions.sh can count it (BuilderPdfPass against TemplatePdfPass,
+// BuilderOpenPass against TemplateOpenPass).
+[[gnu::noinline]] void BuilderOpenPass(printout::TFastForm& form, int prot)
+{
+    benchmark::DoNotOptimize(form.OpenReportData(prot));
+}
+
+[[gnu::noinline]] void TemplateOpenPass(reports::TDataReport& data, int prot, const QStringList& kinds)
+{
+    benchmark::DoNotOptimize(data.OpenReportData(prot, kinds));
+}
+
+// Wall milliseconds of the open, prepare and PDF steps, summed over iterations.
+struct Phases {
+    double ms[3] = {};
+    int pages = 0;
+};
+
+template <class Form, class... Open>
+void PdfPass(Form& form, const QString& pdf, Phases& phases, const Open&... open)
+{
+    QElapsedTimer clock;
+    clock.start();
+    form.OpenReportData(open...);
+    const qint64 opened = clock.nsecsElapsed();
+    auto engine = form.PrepareReport();
+    const qint64 prepared = clock.nsecsElapsed();
+    engine->exportPdf(pdf);
+    phases.ms[0] += double(opened) * 1e-6;
+    phases.ms[1] += double(prepared - opened) * 1e-6;
+    phases.ms[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;
+    phases.pages = int(engine->prepared().pages.size());
+}
+
+[[gnu::noinline]] void BuilderPdfPass(printout::TFastForm& form, int prot, const QString& pdf, Phases& phases)
+{
+    PdfPass(form, pdf, phases, prot);
+}
+
+[[gnu::noinline]] void TemplatePdfPass(
+    reports::TReportsForm& form, int prot, const QStringList& kinds, const QString& pdf, Phases& phases)
+{
+    PdfPass(form, pdf, phases, prot, kinds);
+}
+
+void CountPhases(benchmark::State& state, const Phases& phases)
+{
+    state.counters["open ms"] = benchmark::Counter(phases.ms[0], benchmark::Counter::kAvgIterations);
+    state.counters["prepare ms"] = benchmark::Counter(phases.ms[1], benchmark::Counter::kAvgIterations);
+    state.counters["pdf ms"] = benchmark::Counter(phases.ms[2], benchmark::Counter::kAvgIterations);
+    state.counters["pages"] = phases.pages;
+}
+
 void BM_BuilderOpenReportData(benchmark::State& state)
 {
     Fixture& f = TheFixture();
     printout::TFastForm form(*f.module, f.settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(form.OpenReportData(f.prot));
+        BuilderOpenPass(form, f.prot);
     state.counters["rows"] = double(form.values_new_view.recordCount());
 }
 
@@ -116,7 +172,7 @@ void BM_TemplateOpenReportData(benchmark::State& state)
     Fixture& f = TheFixture();
     reports::TDataReport data(*f.module, f.settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(data.OpenReportData(f.prot, f.kinds));
+        TemplateOpenPass(data, f.prot, f.kinds);
     int rows = 0;
     for (int kind : reports::TDataReport::ViewKinds())
         rows += data.KindView(kind)->recordCount();
@@ -128,26 +184,11 @@ void BM_BuilderToPdf(benchmark::State& state)
     Fixture& f = TheFixture();
     printout::TFastForm form(*f.module, f.settings);
     QTemporaryDir dir;
-    int pages = 0;
-    double phases[3] = {};
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        form.OpenReportData(f.prot);
-        const qint64 opened = clock.nsecsElapsed();
-        auto engine = form.PrepareReport();
-        const qint64 prepared = clock.nsecsElapsed();
-        engine->exportPdf(PdfPath(dir, QStringLiteral("builder.pdf")));
-        phases[0] += double(opened) * 1e-6;
-        phases[1] += double(prepared - opened) * 1e-6;
-        phases[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;
-        pages = int(engine->prepared().pages.size());
-    }
-    // Wall milliseconds of each step, per iteration.
-    state.counters["open ms"] = benchmark::Counter(phases[0], benchmark::Counter::kAvgIterations);
-    state.counters["prepare ms"] = benchmark::Counter(phases[1], benchmark::Counter::kAvgIterations);
-    state.counters["pdf ms"] = benchmark::Counter(phases[2], benchmark::Counter::kAvgIterations);
-    state.counters["pages"] = pages;
+    const QString pdf = PdfPath(dir, QStringLiteral("builder.pdf"));
+    Phases phases;
+    for (auto _ : state)
+        BuilderPdfPass(form, f.prot, pdf, phases);
+    CountPhases(state, phases);
 }
 
 void BM_TemplateToPdf(benchmark::State& state)
@@ -156,26 +197,11 @@ void BM_TemplateToPdf(benchmark::State& state)
     reports::TReportsForm form(*f.module, f.settings);
     form.CollectErrors = true;
     QTemporaryDir dir;
-    int pages = 0;
-    double phases[3] = {};
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        form.OpenReportData(f.prot, f.kinds);
-        const qint64 opened = clock.nsecsElapsed();
-        auto engine = form.PrepareReport();
-        const qint64 prepared = clock.nsecsElapsed();
-        engine->exportPdf(PdfPath(dir, QStringLiteral("template.pdf")));
-        phases[0] += double(opened) * 1e-6;
-        phases[1] += double(prepared - opened) * 1e-6;
-        phases[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;
-        pages = int(engine->prepared().pages.size());
-    }
-    // Wall milliseconds of each step, per iteration.
-    state.counters["open ms"] = benchmark::Counter(phases[0], benchmark::Counter::kAvgIterations);
-    state.counters["prepare ms"] = benchmark::Counter(phases[1], benchmark::Counter::kAvgIterations);
-    state.counters["pdf ms"] = benchmark::Counter(phases[2], benchmark::Counter::kAvgIterations);
-    state.counters["pages"] = pages;
+    const QString pdf = PdfPath(dir, QStringLiteral("template.pdf"));
+    Phases phases;
+    for (auto _ : state)
+        TemplatePdfPass(form, f.prot, f.kinds, pdf, phases);
+    CountPhases(state, phases);
     state.counters["errors"] = double(form.RunErrors.size());
 }
 

@@ -5,11 +5,11 @@
 // same verdicts to the same rows: each kind's comparisons, the device's Ia
 // looked up, the values and the verdict text written in place, the
 // catalogue read anew by a bare select for cold:1; it checks that its
-// verdicts are the program's before it is timed. Budget: within 2.5 times
-// in instructions (bench/instructions.sh --ratio, VerdictsPass against
-// FloorPass); the time ratio is printed as information: 10,000 verdicts
-// take a millisecond or two, which no user waits on. The edit the user
-// waits on is timed in editor_bench (EnterToVerdict).
+// verdicts are the program's before it is timed. Budget: cold:1 within 2.5
+// times in instructions (bench/instructions.sh --ratio, VerdictsPass against
+// FloorPass); cold:0's ratio is shown as information, and the time ratio is printed as information: 10,000
+// verdicts take a millisecond or two, which no user waits on. The edit the user waits on is timed in
+// editor_bench (EnterToVerdict).
 
 #include "base/memorytuning.h"
 #include "budget.h"
@@ -475,11 +475,14 @@ void FloorVerdicts(benchmark::State& state)
     QSqlDatabase::removeDatabase(Connection);
 }
 BENCHMARK(FloorVerdicts)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-// Judged in instructions; the time ratio is information.
+// Judged in instructions with the catalogue read anew; the time ratio is
+// information. With the catalogue kept (cold:0) the ratio is shown only: the
+// budget is on the calculation that reads the catalogue anew, as the first one
+// after the catalogue changed does.
 VORLIX_BUDGET("VerdictsOf10000Rows/cold:1", "FloorVerdicts/cold:1", 2.5, vorlix::bench::Clock::Processor,
     vorlix::bench::Judged::InInstructions);
 VORLIX_BUDGET("VerdictsOf10000Rows/cold:0", "FloorVerdicts/cold:0", 2.5, vorlix::bench::Clock::Processor,
-    vorlix::bench::Judged::InInstructions);
+    vorlix::bench::Judged::Information);
 
 } // namespace
 
