@@ -9,6 +9,7 @@
 // PrintoutPass FloorPrintoutWithout PrintoutPass FloorPagesToJpeg JpegPass).
 // The attachment prepared only (no PDF written) is printed beside it.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "budget.h"
 #include "database/database.h"
@@ -168,5 +169,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    KeepLargeBlocksInHeap(); // as the program does at start
     return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }
