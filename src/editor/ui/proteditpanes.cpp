@@ -1,6 +1,7 @@
 // The editor's condition bar, header pane and notes and verdict pane.
 
 #include "base/constants.h"
+#include "base/ui/compactcombo.h"
 #include "base/ui/menutoolbutton.h"
 #include "base/datetext.h"
 #include "base/dataset/datasetmodel.h"
@@ -64,7 +65,7 @@ QWidget* Panel(QWidget* parent, const char* name)
 
 QComboBox* LabelledCombo(QWidget* panel, const QString& caption, const QStringList& items, const QString& hint)
 {
-    auto* combo = new QComboBox(panel);
+    auto* combo = new TCompactCombo(5, panel);
     if (!caption.isEmpty()) {
         auto* label = new QLabel(caption, panel);
         label->setBuddy(combo);
@@ -72,8 +73,6 @@ QComboBox* LabelledCombo(QWidget* panel, const QString& caption, const QStringLi
     }
     combo->addItems(items);
     combo->setToolTip(hint);
-    combo->setMinimumContentsLength(5);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     panel->layout()->addWidget(combo);
     return combo;
 }
@@ -509,13 +508,11 @@ QWidget* TProtEditForm::BuildNotesPane()
     right->setObjectName(QStringLiteral("DecisionPanel"));
     auto* options = new QVBoxLayout(right);
     options->addWidget(new QLabel(tr("Określ format wydruku:"), right));
-    auto* format = new QComboBox(right);
+    auto* format = new TCompactCombo(20, right);
     format->setObjectName(QStringLiteral("PrintFormatCombo"));
     format->addItems({ tr("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
         tr("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
         tr("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
-    format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    format->setMinimumContentsLength(20);
     // A protocol without a format (an older file, another program's) prints the classic one.
     m_binder->bindComboIndex(format, QStringLiteral("printformat"), 0);
     options->addWidget(format);
