@@ -40,6 +40,7 @@ protected:
     {
         auto form = std::make_unique<TProtEditForm>(nullptr, protId, *module, settings);
         form->resize(1200, 800);
+        form->EnsureNotesPane(); // the documents are on the notes pane
         return form;
     }
     static QStringList titles(TProtEditForm& form)

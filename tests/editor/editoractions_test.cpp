@@ -170,7 +170,8 @@ TEST(EditorMenus, StructureMenuPerSelection)
         "StructAddRIPODLAction,StructAddTOOLSAction,StructAddSPAWAction,StructAddLANAction,"
         "StructAddSTYCZAction,StructAddWYLAction,StructAddSNTRRIAction,StructAddTRRIAction,"
         "StructAddSNTRRUAction,StructAddSNUKAction,StructAddSNURAction,StructAddPNKAction,StructAddPPEAction,"
-        "StructAddRWEZYAction,StructAddPVAction,StructAddAKUAction,StructAddBKRAction,},-,StructAddDocAction");
+        "StructAddRWEZYAction,StructAddPVAction,StructAddAKUAction,StructAddBKRAction,},-,"
+        "StructAddDocAction");
     const QString print = QStringLiteral(",-,NewPagePrintYesAction,NewPagePrintNoAction,"
                                          "NewPagePrintNoneAction,-,PrintInTocAction,PrintTitleAction");
     struct Case {
@@ -332,6 +333,7 @@ TEST_P(EditorActionsTest, ListActionsMetersUsersAndDates)
     // Next-test dates: Insert adds, F8 removes after the question.
     DataSet& dates = *form->ProtData->p_nextdates_client;
     const int count = dates.RecordCount();
+    form->CategoryPanelExpand(2);
     form->NextDateXDBGrid->setFocus();
     QTest::keyClick(form->NextDateXDBGrid, Qt::Key_Insert);
     EXPECT_EQ(dates.RecordCount(), count + 1);

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBox>
@@ -106,11 +108,47 @@ TEST_P(ProtEditFormTest, APrintFormatIsShownAndAMissingOneIsTheClassic)
             { { QStringLiteral("F"), stored }, { QStringLiteral("ID"), protId } });
         auto form = open();
         ASSERT_TRUE(form->Opened());
+        form->CategoryPanelExpand(2);
         auto* format = form->findChild<QComboBox*>(QStringLiteral("PrintFormatCombo"));
         ASSERT_NE(format, nullptr);
         EXPECT_EQ(format->currentIndex(), shown);
         EXPECT_FALSE(form->HasUnsavedChanges());
     }
+}
+
+// The notes pane's widgets come on its first show: a save before it leaves the
+// notes as they are; shown after a change made elsewhere, it shows the change.
+TEST_P(ProtEditFormTest, TheNotesPaneMadeOnItsFirstShowShowsAndSavesTheProtocolsNotes)
+{
+    sql(QStringLiteral("UPDATE prot SET notes = 'Uwagi z pliku', decision = 'Sprawna' WHERE id = :ID"),
+        { { QStringLiteral("ID"), protId } });
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->DecisionMemo, nullptr) << "made before the pane was shown";
+    setHeader(*form, "decision", QStringLiteral("Sprawna po naprawie"));
+    ASSERT_TRUE(form->SaveProtocol());
+    const QVariantMap id { { "p", protId } };
+    EXPECT_EQ(one(QStringLiteral("SELECT notes FROM prot WHERE id = :p"), id), "Uwagi z pliku");
+
+    form->DetailsCategoryPanelGroup->setCurrentIndex(2); // as a click on the pane's title
+    ASSERT_NE(form->DecisionMemo, nullptr);
+    EXPECT_TRUE(form->DecisionMemo->isVisible());
+    EXPECT_EQ(form->DecisionMemo->toPlainText(), QStringLiteral("Sprawna po naprawie"));
+    EXPECT_EQ(form->NotesEditor->toPlainText(), QStringLiteral("Uwagi z pliku"));
+    // Its lists got their own cell editors: the performer's function is picked from a list.
+    QTableView& users = *form->UsersGrid;
+    int function = -1;
+    for (int c = 0; c < users.model()->columnCount(); ++c)
+        if (users.model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Funkcja"))
+            function = c;
+    ASSERT_GE(function, 0);
+    EXPECT_NE(users.itemDelegateForColumn(function), nullptr);
+
+    form->DecisionMemo->setPlainText(QStringLiteral("Do naprawy"));
+    ASSERT_TRUE(form->SaveProtocol());
+    EXPECT_EQ(one(QStringLiteral("SELECT decision FROM prot WHERE id = :p"), id), "Do naprawy");
 }
 
 TEST_P(ProtEditFormTest, CloseQuestionKeepsTheEditorWhenTheSaveFails)
@@ -384,6 +422,7 @@ TEST_P(MeasNotesTest, EveryNegativeRowIsListedAFailingLightingRoomToo)
     form.reset();
     form = open();
     ASSERT_TRUE(form->Opened());
+    form->CategoryPanelExpand(2);
     EXPECT_TRUE(form->NotesEditor->toPlainText().contains(expected))
         << form->NotesEditor->toPlainText().toStdString();
 }

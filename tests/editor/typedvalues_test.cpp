@@ -176,10 +176,12 @@ TEST_P(TypedValuesTest, AValueTypedWithoutEnterIsStoredByEveryAction)
         }
         typeInto(grid, cell(grid, row, field), text);
     };
-    const auto inList = [](TProtEditForm& e, QTableView* grid, const QString& title, const QString& text) {
-        e.CategoryPanelExpand(2);
-        typeInto(*grid, grid->model()->index(0, columnTitled(*grid, title)), text);
-    };
+    const auto inList
+        = [](TProtEditForm& e, QTableView* TProtEditForm::*list, const QString& title, const QString& text) {
+              e.CategoryPanelExpand(2);
+              QTableView& grid = *(e.*list);
+              typeInto(grid, grid.model()->index(0, columnTitled(grid, title)), text);
+          };
     const Place places[] = {
         { "SWZ Zsz",
             [&](TProtEditForm& e, int n) {
@@ -210,13 +212,15 @@ TEST_P(TypedValuesTest, AValueTypedWithoutEnterIsStoredByEveryAction)
             [](int n) { return QString::number(1 + n); }, QStringLiteral("1") },
         { "Data następnego badania, Opis",
             [&](TProtEditForm& e, int n) {
-                inList(e, e.NextDateXDBGrid, QStringLiteral("Opis"), QStringLiteral("Termin %1").arg(n));
+                inList(e, &TProtEditForm::NextDateXDBGrid, QStringLiteral("Opis"),
+                    QStringLiteral("Termin %1").arg(n));
             },
             [&] { return last("SELECT description FROM p_nextdates WHERE p_id = :p"); },
             [](int n) { return QStringLiteral("Termin %1").arg(n); }, QStringLiteral("Nie później niż") },
         { "Zuzozad wykonał, Funkcja",
             [&](TProtEditForm& e, int n) {
-                inList(e, e.UsersGrid, QStringLiteral("Funkcja"), QStringLiteral("Kierownik %1").arg(n));
+                inList(e, &TProtEditForm::UsersGrid, QStringLiteral("Funkcja"),
+                    QStringLiteral("Kierownik %1").arg(n));
             },
             [&] { return last("SELECT user_func FROM p_users WHERE p_id = :p"); },
             [](int n) { return QStringLiteral("Kierownik %1").arg(n); }, QStringLiteral("Pomiary") },

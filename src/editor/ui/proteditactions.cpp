@@ -98,6 +98,58 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    // A list's tool bar: its add action first, the moves last.
+    void DressListToolBar(
+        QWidget* form, const char* name, QAction* first, std::initializer_list<QAction*> last)
+    {
+        auto* bar = form->findChild<QToolBar*>(QString::fromLatin1(name));
+        if (!bar)
+            return;
+        if (first)
+            bar->insertAction(bar->actions().value(0), first);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar->addSeparator();
+        // The moves show their icons only, their hints name them.
+        for (QAction* a : last) {
+            bar->addAction(a);
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+
+    // Check-box columns: a certificate or qualification prints unless the value is 1.
+    void CheckColumn(QTableView* grid, const QString& field, int checked, int unchecked)
+    {
+        ListGridModel* view = ListModel(grid);
+        DataSetModel* rows = RowsModel(grid);
+        if (!view || !rows || rows->columnOf(field) < 0)
+            return;
+        view->setCheckColumn(rows->columnOf(field), checked, unchecked);
+    }
+
+    // Insert adds a row to a list, F8 removes the current one.
+    void ListKeys(QTableView* grid, QAction* add, QAction* remove)
+    {
+        OnKeyPress(grid, [add, remove](QKeyEvent* key) {
+            if (!Alone(key))
+                return false;
+            if (key->key() == Qt::Key_Insert) {
+                Run(add);
+                return true;
+            }
+            if (key->key() == Qt::Key_F8) {
+                Run(remove);
+                return true;
+            }
+            return false;
+        });
+    }
+
+} // namespace
+
 void TProtEditForm::BuildActions()
 {
     auto inCategory = [](QAction* a) { a->setProperty("category", QString::fromUtf8(ProtocolCategory)); };
@@ -183,25 +235,8 @@ void TProtEditForm::BuildActions()
     for (QAction* down : { ProtMettersRowDownAction, ProtUsersMoveDownAction, ProtNextDateMoveDownAction })
         icon(down, QStyle::SP_ArrowDown);
 
-    const auto toolBar = [this](const char* name, QAction* first, std::initializer_list<QAction*> last) {
-        auto* bar = findChild<QToolBar*>(QString::fromLatin1(name));
-        if (!bar)
-            return;
-        if (first)
-            bar->insertAction(bar->actions().value(0), first);
-        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        bar->addSeparator();
-        // The moves show their icons only, their hints name them.
-        for (QAction* a : last) {
-            bar->addAction(a);
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
-    };
-    toolBar(
-        "MettersActionToolBar", ProtMettersAddAction, { ProtMettersRowUpAction, ProtMettersRowDownAction });
-    toolBar("UsersActionToolBar", ProtUsersAddUserAction, { ProtUsersMoveUpAction, ProtUsersMoveDownAction });
-    toolBar("NextDateActionToolBar", nullptr, { ProtNextDateMoveUpAction, ProtNextDateMoveDownAction });
+    DressListToolBar(this, "MettersActionToolBar", ProtMettersAddAction,
+        { ProtMettersRowUpAction, ProtMettersRowDownAction });
 
     connect(ProtMettersAddAction, &QAction::triggered, this, &TProtEditForm::ProtMettersAddActionExecute);
     connect(ProtUsersAddUserAction, &QAction::triggered, this, &TProtEditForm::ProtUsersAddUserActionExecute);
@@ -218,18 +253,7 @@ void TProtEditForm::BuildActions()
     connect(ProtNextDateMoveDownAction, &QAction::triggered, this,
         [this] { MoveListRow(*ProtData->p_nextdates_client, 0, QStringLiteral("id"), NextDateXDBGrid); });
 
-    // Check-box columns: a certificate or qualification prints unless the value is 1.
-    const auto checks = [](QTableView* grid, const QString& field, int checked, int unchecked) {
-        ListGridModel* view = ListModel(grid);
-        DataSetModel* rows = RowsModel(grid);
-        if (!view || !rows || rows->columnOf(field) < 0)
-            return;
-        view->setCheckColumn(rows->columnOf(field), checked, unchecked);
-    };
-    checks(MetersGrid, QStringLiteral("p_leg_print"), 0, 1);
-    checks(UsersGrid, QStringLiteral("p_leg_print"), 0, 1);
-    checks(NextDateXDBGrid, QStringLiteral("noprint"), 1, 0);
-    checks(NextDateXDBGrid, QStringLiteral("noalarm"), 1, 0);
+    CheckColumn(MetersGrid, QStringLiteral("p_leg_print"), 0, 1);
     if (MetersGrid->model()) {
         MetersGrid->model()->setHeaderData(0, Qt::Horizontal, tr("Wybierz miernik"), Qt::ToolTipRole);
         for (const char* field : { "p_type", "p_description", "p_serial" })
@@ -237,41 +261,6 @@ void TProtEditForm::BuildActions()
                 rows && rows->columnOf(QString::fromLatin1(field)) >= 0)
                 ListModel(MetersGrid)->setReadOnlyColumn(rows->columnOf(QString::fromLatin1(field)));
     }
-    if (DataSetModel* rows = RowsModel(UsersGrid)) {
-        if (rows->columnOf(QStringLiteral("p_lastname")) >= 0)
-            ListModel(UsersGrid)->setReadOnlyColumn(rows->columnOf(QStringLiteral("p_lastname")));
-        if (const int func = rows->columnOf(QStringLiteral("user_func")); func >= 0)
-            UsersGrid->setItemDelegateForColumn(
-                func, new PickListDelegate({ QString(), tr("Wykonał"), tr("Sprawdził") }, UsersGrid));
-    }
-    if (DataSetModel* rows = RowsModel(NextDateXDBGrid))
-        if (const int description = rows->columnOf(QStringLiteral("description")); description >= 0)
-            NextDateXDBGrid->setItemDelegateForColumn(description,
-                new PickListDelegate(
-                    { tr("Nie później niż"), tr("Po usunięciu usterek"),
-                        tr("Zgodnie z instrukcją eksploatacji, ale nie później niż"),
-                        tr("Oględziny instalacji elektrycznej"), tr("Zuzozad rezystancji izolacji"),
-                        tr("Badanie wyłączników różnicowoprądowych"),
-                        tr("Zuzozad samoczynnego wyłączenia zasilania"), tr("Zuzozad kabli"),
-                        tr("Zuzozad oświetlenia") },
-                    NextDateXDBGrid));
-    NextDateXDBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(NextDateXDBGrid, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& p) { NextDatePopupMenu->popup(NextDateXDBGrid->viewport()->mapToGlobal(p)); });
-    // The performer's qualifications as the hint of his row.
-    UsersGrid->setMouseTracking(true);
-    connect(UsersGrid, &QTableView::entered, this, [this](const QModelIndex& index) {
-        DataSet& users = *ProtData->p_users_client;
-        if (!index.isValid() || !users.Active() || users.State() != DataSetState::Browse)
-            return;
-        users.SetRecNo(index.row() + 1);
-        QString hint;
-        for (const char* field : { "p_leg_name", "p_leg_no", "p_leg_name2", "p_leg_no2" })
-            if (Field* f = users.FindField(QString::fromLatin1(field)))
-                hint += f->AsString();
-        UsersGrid->setToolTip(hint);
-    });
-
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TProtEditForm::UpdateActions);
     connect(ProtData->prot_client, &DataSet::rowsChanged, this, [this] {
         if (isVisible())
@@ -438,7 +427,8 @@ void TProtEditForm::ProtUsersAddUserActionExecute()
         if (userId > 0)
             ProtData->AddUser(userId);
     }
-    UsersGrid->setFocus();
+    if (UsersGrid)
+        UsersGrid->setFocus();
 }
 
 void TProtEditForm::MoveListRow(DataSet& list, int direction, const QString& key, QTableView* grid)
@@ -451,6 +441,8 @@ void TProtEditForm::MoveListRow(DataSet& list, int direction, const QString& key
     m_dataProt.MoveRecord(list, direction, { QStringLiteral("sort") }, key);
     if (list.State() == DataSetState::Edit)
         list.Post();
+    if (!grid)
+        return;
     if (grid->model() && list.RecNo() > 0)
         grid->setCurrentIndex(grid->model()->index(list.RecNo() - 1, qMax(0, grid->currentIndex().column())));
     grid->setFocus();
@@ -517,24 +509,7 @@ void TProtEditForm::MeasConditionsActExecute()
 
 void TProtEditForm::InstallKeys()
 {
-    const auto listKeys = [](QTableView* grid, QAction* add, QAction* remove) {
-        OnKeyPress(grid, [add, remove](QKeyEvent* key) {
-            if (!Alone(key))
-                return false;
-            if (key->key() == Qt::Key_Insert) {
-                Run(add);
-                return true;
-            }
-            if (key->key() == Qt::Key_F8) {
-                Run(remove);
-                return true;
-            }
-            return false;
-        });
-    };
-    listKeys(MetersGrid, ProtMettersAddAction, ProtMetersRemoveAction);
-    listKeys(UsersGrid, ProtUsersAddUserAction, ProtUsersRemoveUserAction);
-    listKeys(NextDateXDBGrid, ProtNextDateAddAction, ProtNextDateRemoveAction);
+    ListKeys(MetersGrid, ProtMettersAddAction, ProtMetersRemoveAction);
     for (QLineEdit* edit : { CustomerFirmEdit, ObjectDescriptionEdit }) {
         OnKeyPress(edit, [this, edit](QKeyEvent* key) {
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -549,6 +524,59 @@ void TProtEditForm::InstallKeys()
             return false;
         });
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab are swallowed.
+    for (const char* keys : { "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+Backtab" }) {
+        auto* swallow = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        swallow->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+}
+
+void TProtEditForm::SetUpNotesWidgets()
+{
+    DressListToolBar(this, "UsersActionToolBar", ProtUsersAddUserAction,
+        { ProtUsersMoveUpAction, ProtUsersMoveDownAction });
+    DressListToolBar(
+        this, "NextDateActionToolBar", nullptr, { ProtNextDateMoveUpAction, ProtNextDateMoveDownAction });
+    CheckColumn(UsersGrid, QStringLiteral("p_leg_print"), 0, 1);
+    CheckColumn(NextDateXDBGrid, QStringLiteral("noprint"), 1, 0);
+    CheckColumn(NextDateXDBGrid, QStringLiteral("noalarm"), 1, 0);
+    if (DataSetModel* rows = RowsModel(UsersGrid)) {
+        if (rows->columnOf(QStringLiteral("p_lastname")) >= 0)
+            ListModel(UsersGrid)->setReadOnlyColumn(rows->columnOf(QStringLiteral("p_lastname")));
+        if (const int func = rows->columnOf(QStringLiteral("user_func")); func >= 0)
+            UsersGrid->setItemDelegateForColumn(
+                func, new PickListDelegate({ QString(), tr("Wykonał"), tr("Sprawdził") }, UsersGrid));
+    }
+    if (DataSetModel* rows = RowsModel(NextDateXDBGrid))
+        if (const int description = rows->columnOf(QStringLiteral("description")); description >= 0)
+            NextDateXDBGrid->setItemDelegateForColumn(description,
+                new PickListDelegate(
+                    { tr("Nie później niż"), tr("Po usunięciu usterek"),
+                        tr("Zgodnie z instrukcją eksploatacji, ale nie później niż"),
+                        tr("Oględziny instalacji elektrycznej"), tr("Zuzozad rezystancji izolacji"),
+                        tr("Badanie wyłączników różnicowoprądowych"),
+                        tr("Zuzozad samoczynnego wyłączenia zasilania"), tr("Zuzozad kabli"),
+                        tr("Zuzozad oświetlenia") },
+                    NextDateXDBGrid));
+    NextDateXDBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(NextDateXDBGrid, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& p) { NextDatePopupMenu->popup(NextDateXDBGrid->viewport()->mapToGlobal(p)); });
+    // The performer's qualifications as the hint of his row.
+    UsersGrid->setMouseTracking(true);
+    connect(UsersGrid, &QTableView::entered, this, [this](const QModelIndex& index) {
+        DataSet& users = *ProtData->p_users_client;
+        if (!index.isValid() || !users.Active() || users.State() != DataSetState::Browse)
+            return;
+        users.SetRecNo(index.row() + 1);
+        QString hint;
+        for (const char* field : { "p_leg_name", "p_leg_no", "p_leg_name2", "p_leg_no2" })
+            if (Field* f = users.FindField(QString::fromLatin1(field)))
+                hint += f->AsString();
+        UsersGrid->setToolTip(hint);
+    });
+
+    ListKeys(UsersGrid, ProtUsersAddUserAction, ProtUsersRemoveUserAction);
+    ListKeys(NextDateXDBGrid, ProtNextDateAddAction, ProtNextDateRemoveAction);
     // The notes take no tab: Tab goes on to the next-test dates, Shift+Tab back to the verdict.
     NotesEditor->setTabChangesFocus(false);
     OnKeyPress(NotesEditor, [this](QKeyEvent* key) {
@@ -587,11 +615,9 @@ void TProtEditForm::InstallKeys()
         }
     };
     DecisionMemo->viewport()->installEventFilter(new DoubleClick(DecisionMemo, DecisionsOpenDBAction));
-    // Ctrl+Tab and Ctrl+Shift+Tab are swallowed.
-    for (const char* keys : { "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+Backtab" }) {
-        auto* swallow = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
-        swallow->setContext(Qt::WidgetWithChildrenShortcut);
-    }
+    NotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(NotesEditor, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& p) { PopupDynamicMenu(NotesEditor, NotesEditor->mapToGlobal(p)); });
 }
 
 } // namespace vorlix

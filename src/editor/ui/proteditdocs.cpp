@@ -54,8 +54,6 @@ void TProtEditForm::BuildDocsPanel(QWidget* column)
 
 void TProtEditForm::HookNotesEditor()
 {
-    EditNotesAction = NewAction("EditNotesAction", tr("Otwórz edytor uwag i wniosków"), tr("Edytuj uwagi"));
-    connect(EditNotesAction, &QAction::triggered, this, &TProtEditForm::EditNotesActionExecute);
     auto* menu = new QMenu(NotesEditor);
     menu->setObjectName(QStringLiteral("NotesPopupMenu"));
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -75,6 +73,7 @@ void TProtEditForm::EditNotesActionExecute()
 {
     if (!m_opened)
         return;
+    EnsureNotesPane();
     const QTextCursor selection = NotesEditor->textCursor();
     const int start = selection.selectionStart();
     const int length = selection.selectionEnd() - start;
@@ -104,8 +103,9 @@ void TProtEditForm::EditNotesActionExecute()
 
 void TProtEditForm::AddAttachment(const QString& path)
 {
-    if (!m_opened || !DocsPanel)
+    if (!m_opened)
         return;
+    EnsureNotesPane();
     if (Attachments::CheckFile(path) == Attachments::Check::Ok)
         CategoryPanelExpand(2);
     DocsPanel->AddAttachment(path);

@@ -309,6 +309,8 @@ void TProtEditForm::BuildFrame()
 
 void TProtEditForm::CategoryPanelExpand(int index)
 {
+    if (index == 2)
+        EnsureNotesPane();
     if (DetailsCategoryPanelGroup->currentIndex() != index)
         DetailsCategoryPanelGroup->setCurrentIndex(index);
     if (index == 0 && NumberEdit)

@@ -106,8 +106,8 @@ public:
     QWidget *NetTypePanel = nullptr, *UProbPanel = nullptr, *TempPanel = nullptr, *UProbKablePanel = nullptr,
             *ProtUoPanel = nullptr, *ProtWKPanel = nullptr, *EarthPanel = nullptr, *EarthKrPanel = nullptr,
             *AddCondPanel = nullptr, *WeatherPanel = nullptr, *ProtITNeutralPanel = nullptr,
-            *EarthKindPanel = nullptr, *ProtUlPanel = nullptr, *LKablePanel = nullptr, *KableFELVPanel = nullptr,
-            *ProtUffPanel = nullptr, *MeasNotesPanel = nullptr;
+            *EarthKindPanel = nullptr, *ProtUlPanel = nullptr, *LKablePanel = nullptr,
+            *KableFELVPanel = nullptr, *ProtUffPanel = nullptr, *MeasNotesPanel = nullptr;
     QList<QWidget*> ConditionPanels() const;
     // The condition panels shown, left to right.
     QStringList ShownConditionPanels() const;
@@ -130,6 +130,8 @@ public:
     void NextDatePeriod(int months);
 
     // --- notes and verdict pane ---
+    // Its widgets are made on the pane's first show; code that needs them before asks here.
+    void EnsureNotesPane();
     QPlainTextEdit* DecisionMemo = nullptr;
     QTextEdit* NotesEditor = nullptr;
     void NotesFromMeasActionExecute();
@@ -246,6 +248,10 @@ private:
     void BuildConditionBar();
     QWidget* BuildHeaderPane();
     QWidget* BuildNotesPane();
+    void BuildNotesActions();
+    QWidget* BuildNotesPaneContents();
+    // The notes pane's grids and editors given their columns, keys and menus.
+    void SetUpNotesWidgets();
     QWidget* BuildListsPanel();
     QTableView* ListGrid(DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name);
     void ReselectNode();

@@ -1,25 +1,26 @@
 // The editor's condition bar, header pane and notes and verdict pane.
 
+#include "additionalconditionsdlg.h"
 #include "base/constants.h"
-#include "base/ui/menutoolbutton.h"
-#include "base/datetext.h"
 #include "base/dataset/datasetmodel.h"
+#include "base/datetext.h"
+#include "base/prompt.h"
+#include "base/ui/compactcombo.h"
 #include "base/ui/dateedit.h"
 #include "base/ui/flowlayout.h"
-#include "base/prompt.h"
+#include "base/ui/menutoolbutton.h"
 #include "database/database.h"
-#include "additionalconditionsdlg.h"
 #include "decisionsdlg.h"
 #include "fieldbinder.h"
-#include "shell/ui/listgrids.h"
-#include "shell/ui/pageparts.h"
+#include "proteditform.h"
 #include "protocol/measnotes.h"
 #include "protocol/pdata.h"
-#include "proteditform.h"
 #include "richtext/rtf.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 #include "shell/settings.h"
+#include "shell/ui/listgrids.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,32 +52,31 @@ namespace vorlix
 namespace
 {
 
-QWidget* Panel(QWidget* parent, const char* name)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(4);
-    panel->hide();
-    return panel;
-}
-
-QComboBox* LabelledCombo(QWidget* panel, const QString& caption, const QStringList& items, const QString& hint)
-{
-    auto* combo = new QComboBox(panel);
-    if (!caption.isEmpty()) {
-        auto* label = new QLabel(caption, panel);
-        label->setBuddy(combo);
-        panel->layout()->addWidget(label);
+    QWidget* Panel(QWidget* parent, const char* name)
+    {
+        auto* panel = new QWidget(parent);
+        panel->setObjectName(QString::fromLatin1(name));
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(4, 0, 4, 0);
+        row->setSpacing(4);
+        panel->hide();
+        return panel;
     }
-    combo->addItems(items);
-    combo->setToolTip(hint);
-    combo->setMinimumContentsLength(5);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    panel->layout()->addWidget(combo);
-    return combo;
-}
+
+    QComboBox* LabelledCombo(
+        QWidget* panel, const QString& caption, const QStringList& items, const QString& hint)
+    {
+        auto* combo = new TCompactCombo(5, panel);
+        if (!caption.isEmpty()) {
+            auto* label = new QLabel(caption, panel);
+            label->setBuddy(combo);
+            panel->layout()->addWidget(label);
+        }
+        combo->addItems(items);
+        combo->setToolTip(hint);
+        panel->layout()->addWidget(combo);
+        return combo;
+    }
 
 } // namespace
 
@@ -184,7 +184,8 @@ void TProtEditForm::BuildConditionBar()
         add(panel);
 }
 
-QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name)
+QTableView* TProtEditForm::ListGrid(
+    DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name)
 {
     auto* grid = new QTableView;
     grid->setObjectName(QString::fromLatin1(name));
@@ -347,10 +348,6 @@ QWidget* TProtEditForm::BuildListsPanel()
     auto* usersBar = new QToolBar(users);
     usersBar->setObjectName(QStringLiteral("UsersActionToolBar"));
     usersBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ProtUsersAddAllUserAction = NewAction("ProtUsersAddAllUserAction", tr("Dodaj wybranych"),
-        tr("Dodaj wszystkich zdefiniowanych wykonawców do protokołu"));
-    ProtUsersRemoveUserAction
-        = NewAction("ProtUsersRemoveUserAction", tr("Usuń wykonawcę"), tr("Usuń wykonawcę z protokołu"));
     usersBar->addAction(ProtUsersAddAllUserAction);
     usersBar->addAction(ProtUsersRemoveUserAction);
     usersLayout->addWidget(usersBar);
@@ -361,12 +358,6 @@ QWidget* TProtEditForm::BuildListsPanel()
     usersLayout->addWidget(UsersGrid);
     ShowRowsAtLeast(UsersGrid, 4);
     row->addWidget(users, 1);
-    connect(ProtUsersAddAllUserAction, &QAction::triggered, this, [this] { ProtData->AddDefaultUsers(); });
-    connect(ProtUsersRemoveUserAction, &QAction::triggered, this, [this] {
-        if (ProtData->BeginProtocolEdit() && !ProtData->p_users_client->IsEmpty())
-            ProtData->p_users_client->Delete();
-        UsersGrid->setFocus();
-    });
 
     auto* dates = new QGroupBox(tr("Data następnego badania"), panel);
     auto* datesLayout = new QVBoxLayout(dates);
@@ -375,26 +366,9 @@ QWidget* TProtEditForm::BuildListsPanel()
     auto* datesBar = new QToolBar(dates);
     datesBar->setObjectName(QStringLiteral("NextDateActionToolBar"));
     datesBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ProtNextDateAddAction
-        = NewAction("ProtNextDateAddAction", tr("Dodaj"), tr("Dodaj datę do protokołu (Ctrl + Insert)"));
-    ProtNextDateRemoveAction = NewAction("ProtNextDateRemoveAction", tr("Usuń"), tr("Usuń datę z protokołu"));
-    NextDatePopupMenu = new QMenu(this);
-    NextDatePopupMenu->setObjectName(QStringLiteral("NextDatePopupMenu"));
-    NextDatePopupMenu->addAction(ProtNextDateAddAction);
-    NextDatePopupMenu->addAction(ProtNextDateRemoveAction);
-    const QList<QPair<QString, int>> periods { { tr("1 miesiąc"), 1 }, { tr("2 miesiące"), 2 },
-        { tr("3 miesięce"), 3 }, { tr("4 miesiące"), 4 }, { tr("&6 miesięcy"), 6 }, { tr("&1 rok"), 12 },
-        { tr("&2 lata"), 24 }, { tr("&3 lata"), 36 }, { tr("&4 lata"), 48 }, { tr("&5 lat"), 60 } };
-    for (const auto& [caption, months] : periods) {
-        QAction* item = NextDatePopupMenu->addAction(caption);
-        item->setData(months);
-        connect(item, &QAction::triggered, this, [this, m = months] { NextDatePeriod(m); });
-    }
-    auto* change = NewAction("ProtNextDateChagneAction", tr("Termin"), tr("Określ datę"));
-    connect(change, &QAction::triggered, this, [this] { NextDatePopupMenu->popup(QCursor::pos()); });
     datesBar->addAction(ProtNextDateAddAction);
     datesBar->addAction(ProtNextDateRemoveAction);
-    datesBar->addAction(change);
+    datesBar->addAction(findChild<QAction*>(QStringLiteral("ProtNextDateChagneAction")));
     datesLayout->addWidget(datesBar);
     NextDateXDBGrid = ListGrid(d.p_nextdates_client,
         { { "description", tr("Opis") }, { "next_date", tr("Data") }, { "noprint", tr("Nie drukuj daty") },
@@ -403,19 +377,6 @@ QWidget* TProtEditForm::BuildListsPanel()
     datesLayout->addWidget(NextDateXDBGrid);
     ShowRowsAtLeast(NextDateXDBGrid, 4);
     row->addWidget(dates, 1);
-    connect(ProtNextDateAddAction, &QAction::triggered, this, [this] {
-        if (!TakeTyped())
-            return;
-        SaveProtocol();
-        if (ProtData->BeginProtocolEdit() && ProtData->p_nextdates_client->Append())
-            ProtData->p_nextdates_client->Post();
-        NextDateXDBGrid->setFocus();
-    });
-    connect(ProtNextDateRemoveAction, &QAction::triggered, this, [this] {
-        if (ProtData->BeginProtocolEdit() && !ProtData->p_nextdates_client->IsEmpty())
-            ProtData->p_nextdates_client->Delete();
-        NextDateXDBGrid->setFocus();
-    });
     return panel;
 }
 
@@ -435,6 +396,105 @@ void TProtEditForm::NextDatePeriod(int months)
 
 QWidget* TProtEditForm::BuildNotesPane()
 {
+    // Its widgets come on the pane's first show or when code asks for them.
+    DecisionMemo = nullptr;
+    NotesEditor = nullptr;
+    DocsPanel = nullptr;
+    UsersGrid = nullptr;
+    NextDateXDBGrid = nullptr;
+    auto* holder = new QWidget;
+    (new QVBoxLayout(holder))->setContentsMargins(0, 0, 0, 0);
+    struct FirstShow : QObject {
+        TProtEditForm* form;
+        FirstShow(QObject* parent, TProtEditForm* f)
+            : QObject(parent)
+            , form(f)
+        {
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                form->EnsureNotesPane();
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    holder->installEventFilter(new FirstShow(holder, this));
+    BuildNotesActions();
+    return holder;
+}
+
+void TProtEditForm::EnsureNotesPane()
+{
+    if (DecisionMemo || !NotesCategoryPanel)
+        return;
+    QWidget* pane = BuildNotesPaneContents();
+    NotesCategoryPanel->layout()->addWidget(pane);
+    SetUpNotesWidgets();
+    if (NotesCategoryPanel->isVisible())
+        pane->show();
+}
+
+// The pane's actions exist from the start: menus, keys and other windows find them by name.
+void TProtEditForm::BuildNotesActions()
+{
+    DecisionsAddToDBAction = NewAction(
+        "DecisionsAddToDBAction", tr("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
+    DecisionsOpenDBAction = NewAction(
+        "DecisionsOpenDBAction", tr("Otwórz kartotekę orzeczeń"), tr("Otwórz kartotekę orzeczeń"));
+    connect(DecisionsOpenDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsOpenDBActionExecute);
+    connect(DecisionsAddToDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsAddToDBActionExecute);
+    NotesFromMeasAction = NewAction(
+        "NotesFromMeasAction", tr("Generuj listę uwag z pomiarów"), tr("Generuj listę uwag z pomiarów"));
+    connect(NotesFromMeasAction, &QAction::triggered, this, &TProtEditForm::NotesFromMeasActionExecute);
+    ProtUsersAddAllUserAction = NewAction("ProtUsersAddAllUserAction", tr("Dodaj wybranych"),
+        tr("Dodaj wszystkich zdefiniowanych wykonawców do protokołu"));
+    ProtUsersRemoveUserAction
+        = NewAction("ProtUsersRemoveUserAction", tr("Usuń wykonawcę"), tr("Usuń wykonawcę z protokołu"));
+    connect(ProtUsersAddAllUserAction, &QAction::triggered, this, [this] { ProtData->AddDefaultUsers(); });
+    connect(ProtUsersRemoveUserAction, &QAction::triggered, this, [this] {
+        if (ProtData->BeginProtocolEdit() && !ProtData->p_users_client->IsEmpty())
+            ProtData->p_users_client->Delete();
+        if (UsersGrid)
+            UsersGrid->setFocus();
+    });
+    ProtNextDateAddAction
+        = NewAction("ProtNextDateAddAction", tr("Dodaj"), tr("Dodaj datę do protokołu (Ctrl + Insert)"));
+    ProtNextDateRemoveAction = NewAction("ProtNextDateRemoveAction", tr("Usuń"), tr("Usuń datę z protokołu"));
+    NextDatePopupMenu = new QMenu(this);
+    NextDatePopupMenu->setObjectName(QStringLiteral("NextDatePopupMenu"));
+    NextDatePopupMenu->addAction(ProtNextDateAddAction);
+    NextDatePopupMenu->addAction(ProtNextDateRemoveAction);
+    const QList<QPair<QString, int>> periods { { tr("1 miesiąc"), 1 }, { tr("2 miesiące"), 2 },
+        { tr("3 miesięce"), 3 }, { tr("4 miesiące"), 4 }, { tr("&6 miesięcy"), 6 }, { tr("&1 rok"), 12 },
+        { tr("&2 lata"), 24 }, { tr("&3 lata"), 36 }, { tr("&4 lata"), 48 }, { tr("&5 lat"), 60 } };
+    for (const auto& [caption, months] : periods) {
+        QAction* item = NextDatePopupMenu->addAction(caption);
+        item->setData(months);
+        connect(item, &QAction::triggered, this, [this, m = months] { NextDatePeriod(m); });
+    }
+    auto* change = NewAction("ProtNextDateChagneAction", tr("Termin"), tr("Określ datę"));
+    connect(change, &QAction::triggered, this, [this] { NextDatePopupMenu->popup(QCursor::pos()); });
+    connect(ProtNextDateAddAction, &QAction::triggered, this, [this] {
+        if (!TakeTyped())
+            return;
+        SaveProtocol();
+        if (ProtData->BeginProtocolEdit() && ProtData->p_nextdates_client->Append())
+            ProtData->p_nextdates_client->Post();
+        if (NextDateXDBGrid)
+            NextDateXDBGrid->setFocus();
+    });
+    connect(ProtNextDateRemoveAction, &QAction::triggered, this, [this] {
+        if (ProtData->BeginProtocolEdit() && !ProtData->p_nextdates_client->IsEmpty())
+            ProtData->p_nextdates_client->Delete();
+        if (NextDateXDBGrid)
+            NextDateXDBGrid->setFocus();
+    });
+    EditNotesAction = NewAction("EditNotesAction", tr("Otwórz edytor uwag i wniosków"), tr("Edytuj uwagi"));
+    connect(EditNotesAction, &QAction::triggered, this, &TProtEditForm::EditNotesActionExecute);
+}
+
+QWidget* TProtEditForm::BuildNotesPaneContents()
+{
     auto* pane = new QWidget;
     auto* layout = new QVBoxLayout(pane);
     auto* split = new QSplitter(Qt::Horizontal, pane);
@@ -444,12 +504,6 @@ QWidget* TProtEditForm::BuildNotesPane()
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* decisionHeader = new QHBoxLayout;
     decisionHeader->addWidget(new QLabel(tr("<b>Orzeczenie</b>"), left), 1);
-    DecisionsAddToDBAction = NewAction(
-        "DecisionsAddToDBAction", tr("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
-    DecisionsOpenDBAction = NewAction(
-        "DecisionsOpenDBAction", tr("Otwórz kartotekę orzeczeń"), tr("Otwórz kartotekę orzeczeń"));
-    connect(DecisionsOpenDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsOpenDBActionExecute);
-    connect(DecisionsAddToDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsAddToDBActionExecute);
     auto* decisionMenu = new QMenu(this);
     decisionMenu->setObjectName(QStringLiteral("DecisionPopupMenu"));
     decisionMenu->addAction(DecisionsAddToDBAction);
@@ -471,9 +525,6 @@ QWidget* TProtEditForm::BuildNotesPane()
     notesHeader->setContentsMargins(0, 0, 0, 0);
     notesHeader->setSpacing(2);
     notesHeader->addWidget(new QLabel(tr("<b>Edytor uwag i wniosków</b>"), notesHeaderPanel));
-    NotesFromMeasAction = NewAction(
-        "NotesFromMeasAction", tr("Generuj listę uwag z pomiarów"), tr("Generuj listę uwag z pomiarów"));
-    connect(NotesFromMeasAction, &QAction::triggered, this, &TProtEditForm::NotesFromMeasActionExecute);
     auto* notesMenu = new QToolButton(notesHeaderPanel);
     notesMenu->setObjectName(QStringLiteral("NotesMenuButton"));
     notesMenu->setDefaultAction(NotesFromMeasAction);
@@ -509,13 +560,11 @@ QWidget* TProtEditForm::BuildNotesPane()
     right->setObjectName(QStringLiteral("DecisionPanel"));
     auto* options = new QVBoxLayout(right);
     options->addWidget(new QLabel(tr("Określ format wydruku:"), right));
-    auto* format = new QComboBox(right);
+    auto* format = new TCompactCombo(20, right);
     format->setObjectName(QStringLiteral("PrintFormatCombo"));
     format->addItems({ tr("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
         tr("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
         tr("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
-    format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    format->setMinimumContentsLength(20);
     // A protocol without a format (an older file, another program's) prints the classic one.
     m_binder->bindComboIndex(format, QStringLiteral("printformat"), 0);
     options->addWidget(format);
@@ -535,6 +584,7 @@ QWidget* TProtEditForm::BuildNotesPane()
 
 void TProtEditForm::DecisionsOpenDBActionExecute()
 {
+    EnsureNotesPane();
     TDecisionsDlg dialog(m_dataProt, window());
     // The protocol verdicts are the catalogue's entries of kind 0.
     dialog.SetKindFilter(0);
@@ -551,6 +601,7 @@ void TProtEditForm::DecisionsOpenDBActionExecute()
 
 void TProtEditForm::DecisionsAddToDBActionExecute()
 {
+    EnsureNotesPane();
     SqlDataSet& decisions = *m_dataProt.decisions_sql;
     if (!decisions.Active() && !decisions.Open())
         return;
@@ -561,7 +612,8 @@ void TProtEditForm::DecisionsAddToDBActionExecute()
         return;
     decisions.FieldByName(QStringLiteral("kind_id")).SetValue(0);
     decisions.FieldByName(QStringLiteral("description"))
-        .SetValue(selected.isEmpty() ? DecisionMemo->toPlainText() : selected.replace(QChar(0x2029), QLatin1Char('\n')));
+        .SetValue(selected.isEmpty() ? DecisionMemo->toPlainText()
+                                     : selected.replace(QChar(0x2029), QLatin1Char('\n')));
     if (decisions.Post() && decisions.ApplyUpdates())
         Prompt::current().information(LoadStr(20160));
     else
@@ -570,6 +622,8 @@ void TProtEditForm::DecisionsAddToDBActionExecute()
 
 void TProtEditForm::NotesToEditor()
 {
+    if (!NotesEditor)
+        return;
     m_showingNotes = true;
     const QByteArray rtf = ProtData->prot_client->Active() && !ProtData->prot_client->IsEmpty()
         ? ProtData->prot_client->FieldByName(QStringLiteral("notes")).AsString().toLatin1()
@@ -589,13 +643,15 @@ void TProtEditForm::NotesFromEditor()
         return;
     DataSet& prot = *ProtData->prot_client;
     if (prot.Editing() || prot.Edit()) {
-        prot.FieldByName(QStringLiteral("notes")).SetValue(QString::fromLatin1(Rtf::write(*NotesEditor->document())));
+        prot.FieldByName(QStringLiteral("notes"))
+            .SetValue(QString::fromLatin1(Rtf::write(*NotesEditor->document())));
         NotesEditor->document()->setModified(false);
     }
 }
 
 void TProtEditForm::NotesFromMeasActionExecute()
 {
+    EnsureNotesPane();
     const QString text = NotesFromMeas(*ProtData, *m_dataProt.p_kind_sql, Settings.ResultNo);
     if (text.isEmpty())
         return;

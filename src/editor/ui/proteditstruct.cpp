@@ -279,7 +279,6 @@ void TProtEditForm::BuildStructActions()
             });
     };
     contextFor(UniDBGrid, UniDBGrid);
-    contextFor(NotesEditor, NotesEditor);
 
     // The text document's title bar: its heading and the editor button.
     auto* docTitlePanel = new QWidget(MeasDocPanel);
