@@ -75,6 +75,22 @@ const char* tableNotShown(const TResultGrid& grid, int rows)
     return nullptr;
 }
 
+// Counts the paints a widget gets, to know that the grid was painted after
+// its table came in.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void DataModuleOpen(benchmark::State& state)
 {
     Fixture* f = fixture(state);
@@ -97,23 +113,34 @@ void EditorShown(benchmark::State& state)
     Fixture* f = fixture(state);
     if (!f)
         return;
+    int paints = 0;
     for (auto _ : state) {
         auto form = std::make_unique<TProtEditForm>(nullptr, f->protId, *f->module, f->settings);
         form->resize(1280, 800);
         form->show();
         form->CategoryPanelExpand(1);
         QApplication::processEvents();
+        PaintCounter painted;
+        form->UniDBGrid->viewport()->installEventFilter(&painted);
         const bool selected = selectTable(*form);
         QApplication::processEvents();
-        form->UniDBGrid->viewport()->repaint();
+        // Painted once with its table, as the user sees it: by the events
+        // above, or now where they left the paint pending.
+        if (painted.paints == 0)
+            form->UniDBGrid->viewport()->repaint();
         state.PauseTiming();
+        form->UniDBGrid->viewport()->removeEventFilter(&painted);
+        paints = painted.paints;
         if (!selected)
             state.SkipWithError("the structure tree has no table");
+        else if (painted.paints == 0)
+            state.SkipWithError("the grid was not painted after its table was selected");
         else if (const char* missing = tableNotShown(*form->UniDBGrid, Rows))
             state.SkipWithError(missing);
         form.reset();
         state.ResumeTiming();
     }
+    state.counters["grid paints"] = paints; // after the table's selection
 }
 BENCHMARK(EditorShown)->Unit(benchmark::kMillisecond)->MinTime(2);
 VORLIX_BUDGET("EditorShown/min_time:2.000", "DataModuleOpen/min_time:2.000", 2);
