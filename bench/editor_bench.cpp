@@ -249,9 +249,10 @@ void EnterToVerdict(benchmark::State& state)
         // 2.5 ohm is within 230 V / 80 A, 3.5 ohm is not.
         const QString shown = cellOf(grid, row, "result").data().toString();
         if (shown != (low ? QStringLiteral("Tak") : QStringLiteral("Nie"))) {
-            state.SkipWithError(qPrintable(QStringLiteral("the row shows Zs %1, Zs max %2, the verdict \"%3\"")
-                                               .arg(cellOf(grid, row, "value3").data().toString(),
-                                                   cellOf(grid, row, "value4").data().toString(), shown)));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the row shows Zs %1, Zs max %2, the verdict \"%3\"")
+                               .arg(cellOf(grid, row, "value3").data().toString(),
+                                   cellOf(grid, row, "value4").data().toString(), shown)));
             break;
         }
         state.ResumeTiming();

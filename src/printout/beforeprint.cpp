@@ -57,6 +57,7 @@ void TFastForm::ShowFitted(PictureView& picture, const WordedImage& shown, doubl
 {
     picture.image = shown.image;
     picture.words = shown.words;
+    picture.jpeg = shown.jpeg;
     const QSizeF fitted = fitPictureSize(shown.image.size(), picture.width, maxWidth, maxHeight);
     picture.stretched = true;
     picture.keepAspect = true;

@@ -5,6 +5,7 @@
 #include "shell/messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -27,10 +28,20 @@ QString TPdfDocForm::pageName(int page) const
 
 bool TPdfDocForm::save(const report::WordedImage& image, const QString& name)
 {
-    if (image.image.isNull() || !image.image.save(name, "JPEG"))
+    if (image.image.isNull())
         return false;
-    if (Pictures)
-        Pictures->insert(name, image);
+    // Encoded once, as the printout's PDF holds it, so the PDF takes the file's bytes.
+    auto jpeg = std::make_shared<const QByteArray>(report::PdfImageJpeg(image.image));
+    QFile file(name);
+    if (jpeg->isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(*jpeg) != jpeg->size()
+        || !file.flush())
+        return false;
+    file.close();
+    if (Pictures) {
+        report::WordedImage kept = image;
+        kept.jpeg = std::move(jpeg);
+        Pictures->insert(name, kept);
+    }
     return true;
 }
 

@@ -476,8 +476,10 @@ void Engine::layoutPicture(PictureView& pic, LaidItem& li)
     d.image = image;
     if (image.isNull())
         return;
-    if (pic.dataField.isEmpty())
+    if (pic.dataField.isEmpty()) {
         d.words = pic.words;
+        d.jpeg = pic.jpeg;
+    }
     const QSizeF box = d.rect.size();
     QSizeF size(image.width(), image.height());
     if (pic.stretched)

@@ -2,7 +2,9 @@
 
 #include "reportengine/pdfreader.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -128,6 +130,18 @@ QRectF fitImage(const QSize& image, const QSizeF& box, bool enlarge)
     if (!enlarge && size.width() > image.width())
         size = image;
     return QRectF(QPointF((box.width() - size.width()) / 2, 0), size);
+}
+
+QByteArray PdfImageJpeg(const QImage& image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(94);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+        jpeg.clear();
+    return jpeg;
 }
 
 WordedImage noticePicture(const QString& text)

@@ -51,7 +51,13 @@ QSizeF fitPictureSize(const QSize& pixels, double currentWidth, double maxWidth,
 struct WordedImage {
     QImage image;
     std::shared_ptr<const PageWords> words;
+    // The image as the PDF writer encodes it (PdfImageJpeg), when it was
+    // encoded so already: a PDF takes these bytes as they are.
+    std::shared_ptr<const QByteArray> jpeg;
 };
+// The JPEG a PDF holds for an image: the same bytes for the same image,
+// wherever it is encoded; empty when it cannot be encoded.
+QByteArray PdfImageJpeg(const QImage& image);
 // A yellow picture with the whole text wrapped in it, to stand in for what
 // cannot be printed: as high as the text needs, its words kept with it.
 WordedImage noticePicture(const QString& text);

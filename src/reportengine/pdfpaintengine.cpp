@@ -1,5 +1,6 @@
 #include "reportengine/pdfpaintengine.h"
 
+#include "reportengine/documentpages.h"
 #include "reportengine/pdfwriter.h"
 
 #include <QBuffer>
@@ -505,14 +506,11 @@ int PdfPaintEngine::imageObject(const QImage& image, const QRectF& source)
         entries += " /SMask " + QByteArray::number(maskId) + " 0 R";
     }
     QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(94);
-        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-            jpeg.clear();
-    }
+    if (const auto kept = m_encoded.find(image.cacheKey());
+        kept != m_encoded.end() && part == image.rect() && mask.isEmpty() && !picture.hasAlphaChannel())
+        jpeg = *kept->second;
+    else
+        jpeg = PdfImageJpeg(picture);
     const int id = m_file.reserve();
     if (!jpeg.isEmpty()) {
         m_file.stream(id, entries + " /Filter /DCTDecode", jpeg, false);
@@ -526,6 +524,12 @@ int PdfPaintEngine::imageObject(const QImage& image, const QRectF& source)
     }
     m_images.emplace(key, id);
     return id;
+}
+
+void PdfPaintEngine::keepEncoded(const QImage& image, std::shared_ptr<const QByteArray> jpeg)
+{
+    if (jpeg && !jpeg->isEmpty())
+        m_encoded[image.cacheKey()] = std::move(jpeg);
 }
 
 void PdfPaintEngine::drawImage(

@@ -43,6 +43,8 @@ public:
     Type type() const override { return User; }
 
     bool newPage();
+    // jpeg is PdfImageJpeg(image): written as it is when the whole image is drawn.
+    void keepEncoded(const QImage& image, std::shared_ptr<const QByteArray> jpeg);
     // A text of the report layout at its baseline, in the painter's pen.
     void drawLayoutText(
         const QPainter& painter, const QPointF& baseline, const QString& text, const QFont& font);
@@ -82,6 +84,7 @@ private:
     void drawShaped(const QTransform& transform, const QColor& color, double opacity, const QPointF& origin,
         const PdfFonts::Shaped& shaped);
     int imageObject(const QImage& image, const QRectF& source);
+    std::map<qint64, std::shared_ptr<const QByteArray>> m_encoded; // by the image's cache key
 
     PdfWriter& m_writer;
     PdfFile m_file;

@@ -49,6 +49,7 @@ struct DisplayItem {
     QImage image;
     QRectF imageRect;
     std::shared_ptr<const PageWords> words;
+    std::shared_ptr<const QByteArray> jpeg; // the image already encoded for a PDF
 
     // Line.
     QLineF line;

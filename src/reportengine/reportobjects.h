@@ -144,6 +144,7 @@ public:
     QImage image;
     // What the image says (a notice): a PDF keeps it as text under the picture.
     std::shared_ptr<const PageWords> words;
+    std::shared_ptr<const QByteArray> jpeg; // the image encoded as a PDF holds it (PdfImageJpeg)
     bool stretched = true; // fitted to the box, else drawn at its own size
     bool keepAspect = true;
     bool center = false;

@@ -1,6 +1,7 @@
 #include "reportengine/reportpainter.h"
 
 #include "reportengine/engine.h"
+#include "reportengine/pdfpaintengine.h"
 #include "reportengine/pdfwriter.h"
 #include "reportengine/printoptions.h"
 #include "richtext/rtf.h"
@@ -298,6 +299,11 @@ void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
             if (!d.image.isNull()) {
                 p.save();
                 p.setClipRect(d.rect, Qt::IntersectClip);
+                // Encoded before (a document's page saved as a picture): a PDF
+                // takes the bytes rather than encode the same image again.
+                if (d.jpeg)
+                    if (auto* pdf = dynamic_cast<PdfPaintEngine*>(p.paintEngine()))
+                        pdf->keepEncoded(d.image, d.jpeg);
                 p.drawImage(d.imageRect.translated(d.rect.topLeft()), d.image);
                 if (d.words)
                     drawWords(p, *d.words, d.imageRect.translated(d.rect.topLeft()), fontScale);

@@ -228,6 +228,20 @@ TEST_P(Documents, ALandscapeAttachmentPagePrintsOnALandscapeSheet)
     for (const QImage& page : loadDocumentPages(out, 10).pages)
         landscapeSheets += page.width() > page.height() ? 1 : 0;
     EXPECT_EQ(landscapeSheets, 1);
+    // Each PDF page's picture is in the printout byte for byte as its file
+    // has it, and once.
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray printed = written.readAll();
+    int pages = 0;
+    for (const QString& file : std::as_const(form->TempFiles)) {
+        QFile page(file);
+        if (!file.endsWith(QLatin1String(".jpeg")) || !page.open(QIODevice::ReadOnly))
+            continue;
+        ++pages;
+        EXPECT_EQ(printed.count(page.readAll()), 1) << file.toStdString();
+    }
+    EXPECT_EQ(pages, 3);
 }
 
 TEST_P(Documents, UnreadableAttachmentsPrintANoticeInTheirPlace)
