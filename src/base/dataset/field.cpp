@@ -30,6 +30,35 @@ namespace
         return text.toDouble(ok);
     }
 
+    // A number as a cell holds it, read without Qt's generic conversion
+    // (a hundred instructions a cell, and a table reads several a row);
+    // nullopt for any other type, which takes the generic way.
+    std::optional<qint64> heldInteger(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+            return *static_cast<const int*>(v.constData());
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong*>(v.constData());
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::optional<double> heldReal(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Double:
+            return *static_cast<const double*>(v.constData());
+        case QMetaType::Int:
+            return *static_cast<const int*>(v.constData());
+        case QMetaType::LongLong:
+            return double(*static_cast<const qlonglong*>(v.constData()));
+        default:
+            return std::nullopt;
+        }
+    }
+
     QString typeName(FieldType type)
     {
         switch (type) {
@@ -187,11 +216,13 @@ int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b)
     switch (type) {
     case FieldType::Integer:
     case FieldType::Boolean: {
-        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        const auto heldX = heldInteger(a), heldY = heldInteger(b);
+        const qint64 x = heldX ? *heldX : a.toLongLong(), y = heldY ? *heldY : b.toLongLong();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::Float: {
-        const double x = a.toDouble(), y = b.toDouble();
+        const auto heldX = heldReal(a), heldY = heldReal(b);
+        const double x = heldX ? *heldX : a.toDouble(), y = heldY ? *heldY : b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::DateTime: {
@@ -273,8 +304,12 @@ qint64 Field::AsLargeInt() const
     const QVariant& v = ValueRef();
     if (!v.isValid())
         return 0;
-    if (m_type == FieldType::Float)
-        return qint64(std::llround(v.toDouble()));
+    if (m_type == FieldType::Float) {
+        const auto held = heldReal(v);
+        return qint64(std::llround(held ? *held : v.toDouble()));
+    }
+    if (const auto held = heldInteger(v))
+        return *held;
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     if (ok)
@@ -288,6 +323,8 @@ double Field::AsFloat() const
     const QVariant& v = ValueRef();
     if (!v.isValid())
         return 0.0;
+    if (const auto held = heldReal(v))
+        return *held;
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok)

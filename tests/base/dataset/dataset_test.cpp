@@ -87,6 +87,54 @@ TEST_F(DataSetTest, NullStaysDistinctFromZeroAndConversionsHold)
     EXPECT_THROW(f("value").SetValue(1), DataSetError); // browse state
 }
 
+TEST(DataSetCells, NumbersReadTheSameWhateverTypeTheCellHolds)
+{
+    // A loaded cell keeps the type the database gave it (a field of no
+    // declared type keeps any): whole numbers, reals, flags and texts read
+    // as numbers, rounded to the nearest where a whole one is asked of a real.
+    DataSet ds;
+    Field& cell = ds.AddField(QStringLiteral("cell"), FieldType::Unknown);
+    Field& real = ds.AddField(QStringLiteral("real"), FieldType::Float);
+    ds.CreateDataSet();
+    ASSERT_TRUE(ds.Append());
+    struct Case {
+        QVariant held;
+        qint64 whole;
+        double number;
+    };
+    const qint64 big = qint64(1) << 40;
+    const Case cases[] = {
+        { 7, 7, 7.0 },
+        { -3, -3, -3.0 },
+        { qlonglong(big), big, double(big) },
+        { true, 1, 1.0 },
+        { QStringLiteral("12"), 12, 12.0 },
+        { QStringLiteral(" 2,5 "), 3, 2.5 },
+        { QStringLiteral("abc"), 0, 0.0 },
+        { QVariant(), 0, 0.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held.toString().toStdString());
+        cell.SetValue(c.held);
+        EXPECT_EQ(cell.AsLargeInt(), c.whole);
+        EXPECT_DOUBLE_EQ(cell.AsFloat(), c.number);
+    }
+    for (const auto& [held, whole] :
+        { std::pair { QVariant(2.5), 3 }, { QVariant(-2.5), -3 }, { QVariant(4), 4 } }) {
+        real.SetValue(held);
+        EXPECT_EQ(real.AsInteger(), whole);
+        EXPECT_DOUBLE_EQ(real.AsFloat(), held.toDouble());
+    }
+    // Cells of one column compared across the types they may hold.
+    EXPECT_LT(CompareFieldValues(FieldType::Integer, 5, qlonglong(big)), 0);
+    EXPECT_GT(CompareFieldValues(FieldType::Integer, qlonglong(big), 5), 0);
+    EXPECT_EQ(CompareFieldValues(FieldType::Integer, 5, qlonglong(5)), 0);
+    EXPECT_LT(CompareFieldValues(FieldType::Integer, QVariant(), -5), 0);
+    EXPECT_LT(CompareFieldValues(FieldType::Float, 2, 2.5), 0);
+    EXPECT_EQ(CompareFieldValues(FieldType::Float, 2, 2.0), 0);
+    EXPECT_GT(CompareFieldValues(FieldType::Float, qlonglong(big), 2.5), 0);
+}
+
 TEST_F(DataSetTest, ATextFieldCountsCharactersAndNeverCutsALetterInHalf)
 {
     // "name" holds 8 characters; U+1F600 is two UTF-16 units.
@@ -258,7 +306,8 @@ TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
     for (int i = 0; i < 500; ++i)
         many.push_back(i % 17 == 0 ? QVariant() : QVariant((i * 7919) % 61));
     const std::vector<Case> cases = {
-        { "whole numbers", FieldType::Integer, { 30, 10, QVariant(), 20, 10, qlonglong(5), 30, QVariant(), 0 } },
+        { "whole numbers", FieldType::Integer,
+            { 30, 10, QVariant(), 20, 10, qlonglong(5), 30, QVariant(), 0 } },
         { "many whole numbers", FieldType::Integer, many },
         { "reals", FieldType::Float, { 2.5, -0.0, 0.0, QVariant(), -inf, inf, 2.5, 1.0, -3.25, 0.0 } },
         { "reals with NaN", FieldType::Float, { 2.5, nan, 1.0, QVariant(), 1.0, nan, -1.0 } },
@@ -286,8 +335,9 @@ TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
         ds.SetIndexFieldNames(QString());
         for (ds.First(); !ds.Eof(); ds.Next())
             stored.push_back(key.Value());
-        std::stable_sort(expected.begin(), expected.end(),
-            [&](int a, int b) { return CompareFieldValues(c.type, stored[size_t(a)], stored[size_t(b)]) < 0; });
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return CompareFieldValues(c.type, stored[size_t(a)], stored[size_t(b)]) < 0;
+        });
         ds.SetIndexFieldNames(QStringLiteral("key"));
         std::vector<int> got;
         for (ds.First(); !ds.Eof(); ds.Next())
