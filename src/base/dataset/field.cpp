@@ -31,32 +31,27 @@ namespace
     }
 
     // A number as a cell holds it, read without Qt's generic conversion
-    // (a hundred instructions a cell, and a table reads several a row);
-    // nullopt for any other type, which takes the generic way.
+    // (a hundred instructions a cell, and a table reads several a row): the
+    // type is told from the variant itself. nullopt for any other type (and
+    // for no value), which takes the generic way.
     std::optional<qint64> heldInteger(const QVariant& v)
     {
-        switch (v.typeId()) {
-        case QMetaType::Int:
-            return *static_cast<const int*>(v.constData());
-        case QMetaType::LongLong:
-            return *static_cast<const qlonglong*>(v.constData());
-        default:
-            return std::nullopt;
-        }
+        const QVariant::Private& d = v.data_ptr();
+        if (d.typeInterface() == QMetaType::fromType<int>().iface())
+            return d.get<int>();
+        if (d.typeInterface() == QMetaType::fromType<qlonglong>().iface())
+            return d.get<qlonglong>();
+        return std::nullopt;
     }
 
     std::optional<double> heldReal(const QVariant& v)
     {
-        switch (v.typeId()) {
-        case QMetaType::Double:
-            return *static_cast<const double*>(v.constData());
-        case QMetaType::Int:
-            return *static_cast<const int*>(v.constData());
-        case QMetaType::LongLong:
-            return double(*static_cast<const qlonglong*>(v.constData()));
-        default:
-            return std::nullopt;
-        }
+        const QVariant::Private& d = v.data_ptr();
+        if (d.typeInterface() == QMetaType::fromType<double>().iface())
+            return d.get<double>();
+        if (const auto whole = heldInteger(v))
+            return double(*whole);
+        return std::nullopt;
     }
 
     QString typeName(FieldType type)
@@ -302,14 +297,15 @@ int Field::AsInteger() const
 qint64 Field::AsLargeInt() const
 {
     const QVariant& v = ValueRef();
+    if (m_type != FieldType::Float)
+        if (const auto held = heldInteger(v))
+            return *held;
     if (!v.isValid())
         return 0;
     if (m_type == FieldType::Float) {
         const auto held = heldReal(v);
         return qint64(std::llround(held ? *held : v.toDouble()));
     }
-    if (const auto held = heldInteger(v))
-        return *held;
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     if (ok)
@@ -321,10 +317,10 @@ qint64 Field::AsLargeInt() const
 double Field::AsFloat() const
 {
     const QVariant& v = ValueRef();
-    if (!v.isValid())
-        return 0.0;
     if (const auto held = heldReal(v))
         return *held;
+    if (!v.isValid())
+        return 0.0;
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok)
