@@ -270,6 +270,9 @@ private:
     bool Accepts(Row* row);
     bool LessInOrder(const Row* a, const Row* b) const;
     bool StaysInOrder(int pos) const;
+    // Whether a field of the sort order differs from the values the row was edited from; a row
+    // whose key did not change keeps its place without comparing it with its neighbours.
+    bool SortKeyChanged(const QVariantList& before, const Row& row) const;
     void CalcRow(Row* row);
     void SetCursor(int index, bool fireScroll);
     void Scrolled();

@@ -113,6 +113,17 @@ bool DataSet::StaysInOrder(int pos) const
         && (pos + 1 == int(m_view.size()) || !LessInOrder(m_view[size_t(pos + 1)], row));
 }
 
+bool DataSet::SortKeyChanged(const QVariantList& before, const Row& row) const
+{
+    // Still the list the edit began with: no value was set.
+    if (before.isSharedWith(row.values))
+        return false;
+    for (int index : m_sortFields)
+        if (!SameFieldValue(m_fields[size_t(index)]->DataType(), before.at(index), row.values.at(index)))
+            return true;
+    return false;
+}
+
 void DataSet::RebuildView()
 {
     m_sortFields.clear();

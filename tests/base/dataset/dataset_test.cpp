@@ -291,6 +291,51 @@ TEST_F(DataSetTest, FilterSortLocateAndCalculatedFields)
     EXPECT_EQ(mem.ChangeCount(), 4);
 }
 
+TEST(DataSetOrder, APostedRowMovesWhenItsKeyChangedAlsoByItsCalculation)
+{
+    // Rows lp 1, 2, 3 sorted by lp or by the calculated rank (-lp): one
+    // field of the second row set, the row posted, the view's lps after.
+    struct Case {
+        const char* order;
+        const char* field;
+        QVariant value;
+        QList<int> lps;
+    };
+    const Case cases[] = {
+        { "lp", "name", QStringLiteral("x"), { 1, 2, 3 } },
+        { "lp", "lp", 2, { 1, 2, 3 } }, // set to what it was
+        { "lp", "lp", 5, { 1, 3, 5 } },
+        { "lp", "lp", 0, { 0, 1, 3 } },
+        { "rank", "name", QStringLiteral("x"), { 3, 2, 1 } },
+        { "rank", "lp", 5, { 5, 3, 1 } }, // only the calculation changed the key
+        { "rank", "lp", 0, { 3, 1, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.order) + " " + c.field + " " + c.value.toString().toStdString());
+        DataSet ds;
+        Field& lp = ds.AddField(QStringLiteral("lp"), FieldType::Integer);
+        ds.AddField(QStringLiteral("name"), FieldType::Text, 8);
+        Field& rank = ds.AddCalcField(QStringLiteral("rank"), FieldType::Integer);
+        ds.OnCalcFields = [&](DataSet&) { rank.SetValue(-lp.AsInteger()); };
+        ds.CreateDataSet();
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_TRUE(ds.Append());
+            lp.SetValue(n);
+            ASSERT_TRUE(ds.Post());
+        }
+        ds.MergeChangeLog();
+        ds.SetIndexFieldNames(QString::fromLatin1(c.order));
+        ds.SetRecNo(2);
+        ASSERT_TRUE(ds.Edit());
+        ds.FieldByName(QString::fromLatin1(c.field)).SetValue(c.value);
+        ASSERT_TRUE(ds.Post());
+        QList<int> lps;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            lps << lp.AsInteger();
+        EXPECT_EQ(lps, c.lps);
+    }
+}
+
 TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
 {
     // Rows out of order with ties, empty values and signed zeros: the view
