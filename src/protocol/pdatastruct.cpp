@@ -80,16 +80,21 @@ bool TPData::ResultRowVisible(DataSet& ds) const
     const Field* node = m_structIdField ? m_structIdField : ds.FindField(QStringLiteral("struct_id"));
     if (!type || !node)
         return true;
-    const QVariant kind = type->Value();
+    // Read in place: the filter runs for every row posted or shown.
+    const auto whole = [](const QVariant& v) {
+        const QVariant::Private& d = v.data_ptr();
+        return d.typeInterface() == QMetaType::fromType<int>().iface() ? d.get<int>() : v.toInt();
+    };
+    const QVariant& kind = type->ValueRef();
     if (m_filterKind) {
-        if (kind.isNull() || kind.toInt() != *m_filterKind)
+        if (kind.isNull() || whole(kind) != *m_filterKind)
             return false;
     } else if (m_filterNode && !kind.isNull()) {
         return false;
     }
-    const QVariant container = node->Value();
+    const QVariant& container = node->ValueRef();
     if (m_filterNode)
-        return !container.isNull() && container.toInt() == *m_filterNode;
+        return !container.isNull() && whole(container) == *m_filterNode;
     return container.isNull();
 }
 
@@ -98,7 +103,7 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
     QString error;
     const auto rows = NamesRow(sender.Value())
         ? SelectRows(m_dataProt.Connection(),
-              QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error)
+            QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error)
         : std::vector<QSqlRecord>();
     if (!error.isEmpty())
         return;
@@ -113,16 +118,17 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
 
 void TPData::prot_clientobject_idChange(Field& sender)
 {
-    const auto rows = NamesRow(sender.Value())
-        ? SelectRows(m_dataProt.Connection(),
-              QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, "
-                             "appliance_class FROM objects WHERE id = ?"),
-              { sender.Value() })
-        : std::vector<QSqlRecord>();
+    const auto rows = NamesRow(sender.Value()) ? SelectRows(m_dataProt.Connection(),
+                          QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, "
+                                         "appliance_class FROM objects WHERE id = ?"),
+                          { sender.Value() })
+                                               : std::vector<QSqlRecord>();
     const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();
     DataSet& prot = *prot_client;
     FillObjectHeader([&](const char* column) { return RecordValue(object, column); },
-        [&](const char* column, const QVariant& value) { prot.FieldByName(QLatin1String(column)).SetValue(value); });
+        [&](const char* column, const QVariant& value) {
+            prot.FieldByName(QLatin1String(column)).SetValue(value);
+        });
 }
 
 void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
@@ -146,8 +152,8 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
 
     const auto rows = NamesRow(objectId)
         ? SelectRows(m_dataProt.Connection(),
-              QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
-              { objectId, customerId })
+            QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
+            { objectId, customerId })
         : std::vector<QSqlRecord>();
     if (rows.size() != 1)
         return;
