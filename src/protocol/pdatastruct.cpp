@@ -103,7 +103,7 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
     QString error;
     const auto rows = NamesRow(sender.Value())
         ? SelectRows(m_dataProt.Connection(),
-            QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error)
+              QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error)
         : std::vector<QSqlRecord>();
     if (!error.isEmpty())
         return;
@@ -118,17 +118,16 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
 
 void TPData::prot_clientobject_idChange(Field& sender)
 {
-    const auto rows = NamesRow(sender.Value()) ? SelectRows(m_dataProt.Connection(),
-                          QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, "
-                                         "appliance_class FROM objects WHERE id = ?"),
-                          { sender.Value() })
-                                               : std::vector<QSqlRecord>();
+    const auto rows = NamesRow(sender.Value())
+        ? SelectRows(m_dataProt.Connection(),
+              QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, "
+                             "appliance_class FROM objects WHERE id = ?"),
+              { sender.Value() })
+        : std::vector<QSqlRecord>();
     const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();
     DataSet& prot = *prot_client;
     FillObjectHeader([&](const char* column) { return RecordValue(object, column); },
-        [&](const char* column, const QVariant& value) {
-            prot.FieldByName(QLatin1String(column)).SetValue(value);
-        });
+        [&](const char* column, const QVariant& value) { prot.FieldByName(QLatin1String(column)).SetValue(value); });
 }
 
 void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
@@ -152,8 +151,8 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
 
     const auto rows = NamesRow(objectId)
         ? SelectRows(m_dataProt.Connection(),
-            QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
-            { objectId, customerId })
+              QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
+              { objectId, customerId })
         : std::vector<QSqlRecord>();
     if (rows.size() != 1)
         return;

@@ -351,8 +351,7 @@ TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
     for (int i = 0; i < 500; ++i)
         many.push_back(i % 17 == 0 ? QVariant() : QVariant((i * 7919) % 61));
     const std::vector<Case> cases = {
-        { "whole numbers", FieldType::Integer,
-            { 30, 10, QVariant(), 20, 10, qlonglong(5), 30, QVariant(), 0 } },
+        { "whole numbers", FieldType::Integer, { 30, 10, QVariant(), 20, 10, qlonglong(5), 30, QVariant(), 0 } },
         { "many whole numbers", FieldType::Integer, many },
         { "reals", FieldType::Float, { 2.5, -0.0, 0.0, QVariant(), -inf, inf, 2.5, 1.0, -3.25, 0.0 } },
         { "reals with NaN", FieldType::Float, { 2.5, nan, 1.0, QVariant(), 1.0, nan, -1.0 } },
@@ -380,9 +379,8 @@ TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
         ds.SetIndexFieldNames(QString());
         for (ds.First(); !ds.Eof(); ds.Next())
             stored.push_back(key.Value());
-        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-            return CompareFieldValues(c.type, stored[size_t(a)], stored[size_t(b)]) < 0;
-        });
+        std::stable_sort(expected.begin(), expected.end(),
+            [&](int a, int b) { return CompareFieldValues(c.type, stored[size_t(a)], stored[size_t(b)]) < 0; });
         ds.SetIndexFieldNames(QStringLiteral("key"));
         std::vector<int> got;
         for (ds.First(); !ds.Eof(); ds.Next())
