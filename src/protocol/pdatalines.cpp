@@ -533,13 +533,34 @@ void TPData::JudgeLine()
     ControlsGuard controls(*m_values_client);
     QScopedValueRollback<bool> judging(m_judgingLine, true);
     try {
-        const verdicts::VerdictEngine engine(verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
-        engine.CalculateMeasLine(*m_measRow, *m_header);
+        if (m_keptEngine) {
+            m_keptEngine->CalculateMeasLine(*m_measRow, *m_header);
+        } else {
+            const verdicts::VerdictEngine engine(
+                verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
+            engine.CalculateMeasLine(*m_measRow, *m_header);
+        }
     } catch (...) {
         // the calculation swallows its own failures
     }
     if (m_values_client->Editing())
         RowJudged();
+}
+
+TPData::KeptVerdictEngine::KeptVerdictEngine(TPData& data)
+    : m_data(data)
+{
+    if (m_data.m_keptEngine)
+        return;
+    m_data.m_keptEngine = std::make_unique<verdicts::VerdictEngine>(
+        verdicts::VerdictSettings::from(m_data.m_settings), m_data.m_catalogue.get());
+    m_made = true;
+}
+
+TPData::KeptVerdictEngine::~KeptVerdictEngine()
+{
+    if (m_made)
+        m_data.m_keptEngine.reset();
 }
 
 void TPData::RowJudged()
