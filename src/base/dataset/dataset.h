@@ -254,8 +254,12 @@ private:
         QVariantList original;
     };
 
-    Row* CurrentRow() const;
-    Row* ReadRow() const; // the probed row, or the current one
+    // In line: every field read of a row asks for it.
+    Row* CurrentRow() const
+    {
+        return m_cursor >= 0 && m_cursor < int(m_view.size()) ? m_view[size_t(m_cursor)] : nullptr;
+    }
+    Row* ReadRow() const { return m_probe ? m_probe : CurrentRow(); } // the probed row, or the current one
     Row* FindRow(Bookmark uid) const;
     size_t NaturalIndex(Bookmark uid) const;
     int ViewIndex(Bookmark uid) const;

@@ -37,16 +37,6 @@ namespace
 
 // --- rows and views ---
 
-DataSet::Row* DataSet::CurrentRow() const
-{
-    return m_cursor >= 0 && m_cursor < int(m_view.size()) ? m_view[size_t(m_cursor)] : nullptr;
-}
-
-DataSet::Row* DataSet::ReadRow() const
-{
-    return m_probe ? m_probe : CurrentRow();
-}
-
 DataSet::Row* DataSet::FindRow(Bookmark uid) const
 {
     for (const auto& r : m_rows)
