@@ -10,6 +10,7 @@
 #include "shell/settings.h"
 #include "verdicts/datasetaccess.h"
 #include "verdicts/protectioncatalogue.h"
+#include "verdicts/verdictengine.h"
 
 namespace vorlix
 {

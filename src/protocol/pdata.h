@@ -28,6 +28,7 @@ namespace verdicts
     class DataSetMeasRow;
     class DataSetProtHeader;
     class SqlProtectionCatalogue;
+    class VerdictEngine;
 }
 
 // Container node types of the structure; any type 1-999 is a result table.
@@ -131,6 +132,20 @@ public:
     bool CopyLineFrom(DataSet& source, int structId, int position);
     void MoveLinesToNode(int nodeId, int nodeType);
     void CalculateMeasLine();
+    // One verdict engine for every row judged while it lives (a walk over the table), made from
+    // the settings as they are at its start; without it each row's verdict makes its own.
+    class KeptVerdictEngine
+    {
+    public:
+        explicit KeptVerdictEngine(TPData& data);
+        ~KeptVerdictEngine();
+        KeptVerdictEngine(const KeptVerdictEngine&) = delete;
+        KeptVerdictEngine& operator=(const KeptVerdictEngine&) = delete;
+
+    private:
+        TPData& m_data;
+        bool m_made = false; // an outer one keeps its own
+    };
     // The row being edited was written quietly (its change handlers bypassed): when it is posted,
     // its lighting group follows it, and with judge it is judged as one whose values were typed
     // (a copy keeps its source's verdict).
@@ -314,6 +329,7 @@ private:
     std::unique_ptr<verdicts::SqlProtectionCatalogue> m_catalogue;
     std::unique_ptr<verdicts::DataSetMeasRow> m_measRow;
     std::unique_ptr<verdicts::DataSetProtHeader> m_header;
+    std::unique_ptr<verdicts::VerdictEngine> m_keptEngine; // see KeptVerdictEngine
 };
 
 } // namespace vorlix

@@ -357,17 +357,23 @@ void TPData::m_values_clientBeforeEdit(DataSet&)
 void TPData::m_values_clientBeforePost(DataSet& ds)
 {
     m_postedRow = ds.GetBookmark();
-    m_groupFlagChanged = Line(LineField::isgroup).AsInteger() != m_judgedGroup;
+    // The group flag read once, and again only after the row was judged here.
+    int group = Line(LineField::isgroup).AsInteger();
+    m_groupFlagChanged = group != m_judgedGroup;
     // A new row of a lighting table may be a point its group counts (a copy's values come quietly).
     m_rowValuesChanged = m_rowValuesChanged || m_groupFlagChanged
         || (ds.State() == DataSetState::Insert && LightingTableKind(Line(LineField::type_id).AsInteger()));
     // Whatever way the values came in (typed, pasted, carried by a tool, read from a file, with
     // the calculation held off or not), a row is posted judged by the rule of its kind.
-    if (RowUnjudged() && !CopyingRecord() && Line(LineField::isgroup).AsInteger() != 1)
+    const bool unjudged
+        = m_rowUnjudged || m_groupFlagChanged || Line(LineField::type_id).AsInteger() != m_judgedKind;
+    if (unjudged && !CopyingRecord() && group != 1) {
         JudgeLine();
+        group = Line(LineField::isgroup).AsInteger();
+    }
     if (RowHandlersOff())
         return;
-    if (Line(LineField::isgroup).AsInteger() != 1)
+    if (group != 1)
         return;
     const int kind = Line(LineField::type_id).AsInteger();
     if (std::find(std::begin(GroupValueKinds), std::end(GroupValueKinds), kind) != std::end(GroupValueKinds))
@@ -533,13 +539,34 @@ void TPData::JudgeLine()
     ControlsGuard controls(*m_values_client);
     QScopedValueRollback<bool> judging(m_judgingLine, true);
     try {
-        const verdicts::VerdictEngine engine(verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
-        engine.CalculateMeasLine(*m_measRow, *m_header);
+        if (m_keptEngine) {
+            m_keptEngine->CalculateMeasLine(*m_measRow, *m_header);
+        } else {
+            const verdicts::VerdictEngine engine(
+                verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
+            engine.CalculateMeasLine(*m_measRow, *m_header);
+        }
     } catch (...) {
         // the calculation swallows its own failures
     }
     if (m_values_client->Editing())
         RowJudged();
+}
+
+TPData::KeptVerdictEngine::KeptVerdictEngine(TPData& data)
+    : m_data(data)
+{
+    if (m_data.m_keptEngine)
+        return;
+    m_data.m_keptEngine = std::make_unique<verdicts::VerdictEngine>(
+        verdicts::VerdictSettings::from(m_data.m_settings), m_data.m_catalogue.get());
+    m_made = true;
+}
+
+TPData::KeptVerdictEngine::~KeptVerdictEngine()
+{
+    if (m_made)
+        m_data.m_keptEngine.reset();
 }
 
 void TPData::RowJudged()

@@ -80,16 +80,21 @@ bool TPData::ResultRowVisible(DataSet& ds) const
     const Field* node = m_structIdField ? m_structIdField : ds.FindField(QStringLiteral("struct_id"));
     if (!type || !node)
         return true;
-    const QVariant kind = type->Value();
+    // Read in place: the filter runs for every row posted or shown.
+    const auto whole = [](const QVariant& v) {
+        const QVariant::Private& d = v.data_ptr();
+        return d.typeInterface() == QMetaType::fromType<int>().iface() ? d.get<int>() : v.toInt();
+    };
+    const QVariant& kind = type->ValueRef();
     if (m_filterKind) {
-        if (kind.isNull() || kind.toInt() != *m_filterKind)
+        if (kind.isNull() || whole(kind) != *m_filterKind)
             return false;
     } else if (m_filterNode && !kind.isNull()) {
         return false;
     }
-    const QVariant container = node->Value();
+    const QVariant& container = node->ValueRef();
     if (m_filterNode)
-        return !container.isNull() && container.toInt() == *m_filterNode;
+        return !container.isNull() && whole(container) == *m_filterNode;
     return container.isNull();
 }
 

@@ -517,6 +517,7 @@ namespace
         DataSet& ds = *data.m_values_client;
         WaitCursor wait;
         WalkScope scope(ds);
+        const TPData::KeptVerdictEngine engine(data);
         const int from = ds.ChangeLogSize();
         std::optional<AllTables> all;
         if (tables == Tables::All)
@@ -551,6 +552,7 @@ void JudgeRowsAgain(TPData& data, const std::vector<DataSet::Bookmark>& marks)
         return;
     WalkScope scope(ds);
     AllTables all(ds);
+    const TPData::KeptVerdictEngine engine(data);
     const int from = ds.ChangeLogSize();
     const Field& kind = ds.FieldByName(QStringLiteral("type_id"));
     const Field& isgroup = ds.FieldByName(QStringLiteral("isgroup"));

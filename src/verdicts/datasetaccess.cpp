@@ -73,10 +73,16 @@ DataSetProtHeader::DataSetProtHeader(DataSet& prot, std::function<bool()> beginP
 std::optional<double> DataSetProtHeader::get(HeaderField f) const
 {
     const Field* field = m_fields[size_t(f)];
-    if (!field || field->IsNull())
+    if (!field)
         return std::nullopt;
+    // Read in place: a header field is read for every row judged.
+    const QVariant& value = field->ValueRef();
+    if (!value.isValid())
+        return std::nullopt;
+    if (const auto number = MeasRowAccess::numberOf(value))
+        return number;
     bool ok = false;
-    const double d = field->Value().toDouble(&ok);
+    const double d = value.toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 

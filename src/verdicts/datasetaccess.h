@@ -29,6 +29,8 @@ public:
     std::optional<double> number(MeasField f) const override { return numberOf(ref(f)); }
     QString text(MeasField f) const override { return textOf(ref(f)); }
     bool textIs(MeasField f, QStringView s) const override { return textIsOf(ref(f), s); }
+    // The text where the row holds it, valid until the row is written.
+    const QString* heldText(MeasField f) const override { return heldTextOf(ref(f)); }
     bool holds(MeasField f, const QVariant& v) const override { return sameValue(ref(f), v); }
     // Field::SetQuietly: no OnChange, and only when the value differs.
     void setQuietly(MeasField f, const QVariant& v) override;

@@ -63,7 +63,8 @@ namespace
             c.writeWhole(MeasField::vinteger1, device->type);
             if (marked || !inPlace)
                 c.writeField(MeasField::string1, s);
-        } else {
+        } else if (!marked || !inPlace) {
+            // A text in place that matches none keeps its "?" as it is, without a copy made to compare.
             c.writeField(MeasField::string1, QString(s + QLatin1Char('?')));
         }
     }

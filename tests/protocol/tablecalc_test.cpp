@@ -272,6 +272,26 @@ TEST_P(TableCalcTest, RecalculationJudgesEveryRowAndKeepsTheCurrentOne)
     EXPECT_EQ(column("result"), (QStringList { "Tak", "Nie", "Nie" }));
 }
 
+TEST_P(TableCalcTest, EachRecalculationJudgesByTheSettingsOfItsTime)
+{
+    // One verdict engine serves a whole recalculation; the next one, and a
+    // row typed in between, take the settings as they are by then.
+    showNewTable(6);
+    for (double r : { 10.0, 40.0 })
+        add(false, { { "value1", r } });
+    RecalculateTable(*data);
+    EXPECT_EQ(column("result"), (QStringList { "Tak", "Nie" }));
+    settings.ResultYes = QStringLiteral("Dobrze");
+    settings.ResultNo = QStringLiteral("Źle");
+    rows->First();
+    ASSERT_TRUE(rows->Edit());
+    rows->FieldByName("value1").SetValue(12.0);
+    ASSERT_TRUE(rows->Post());
+    EXPECT_EQ(column("result"), (QStringList { "Dobrze", "Nie" }));
+    RecalculateTable(*data);
+    EXPECT_EQ(column("result"), (QStringList { "Dobrze", "Źle" }));
+}
+
 TEST_P(TableCalcTest, RowOperationsAndTheirUndo)
 {
     ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));

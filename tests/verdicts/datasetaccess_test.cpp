@@ -118,3 +118,34 @@ TEST_F(BoundRows, RefusedEditEndsTheCalculation)
     EXPECT_EQ(values.State(), DataSetState::Browse);
     EXPECT_EQ(at("result").toString(), "Brak");
 }
+
+TEST_F(BoundRows, DescriptionsLinkAsTheRowHoldsThemAndAnUnknownOneKeepsItsMark)
+{
+    struct Case {
+        const char* typed;
+        const char* kept;
+        QVariant device;
+    };
+    const Case cases[] = {
+        { "S301 B16", "S301 B16", 7 },
+        { "S301 B16?", "S301 B16", 7 },
+        { "XYZ 10", "XYZ 10?", QVariant() },
+        { "XYZ 10?", "XYZ 10?", QVariant() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(values.Edit());
+        values.FieldByName(QStringLiteral("ref1")).SetQuietly(QVariant());
+        type("string1", QString::fromUtf8(c.typed));
+        // Judged twice, as a recalculation of the table does: the second leaves the row as it was.
+        for (int pass = 0; pass < 2; ++pass) {
+            engine.CalculateMeasLine(*row, *header);
+            ASSERT_TRUE(values.Post());
+            if (pass == 1)
+                EXPECT_EQ(values.ChangeCount(), 0);
+            values.MergeChangeLog();
+        }
+        EXPECT_EQ(at("string1").toString(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(at("ref1"), c.device);
+    }
+}

@@ -254,8 +254,12 @@ private:
         QVariantList original;
     };
 
-    Row* CurrentRow() const;
-    Row* ReadRow() const; // the probed row, or the current one
+    // In line: every field read of a row asks for it.
+    Row* CurrentRow() const
+    {
+        return m_cursor >= 0 && m_cursor < int(m_view.size()) ? m_view[size_t(m_cursor)] : nullptr;
+    }
+    Row* ReadRow() const { return m_probe ? m_probe : CurrentRow(); } // the probed row, or the current one
     Row* FindRow(Bookmark uid) const;
     size_t NaturalIndex(Bookmark uid) const;
     int ViewIndex(Bookmark uid) const;
@@ -270,6 +274,9 @@ private:
     bool Accepts(Row* row);
     bool LessInOrder(const Row* a, const Row* b) const;
     bool StaysInOrder(int pos) const;
+    // Whether a field of the sort order differs from the values the row was edited from; a row
+    // whose key did not change keeps its place without comparing it with its neighbours.
+    bool SortKeyChanged(const QVariantList& before, const Row& row) const;
     void CalcRow(Row* row);
     void SetCursor(int index, bool fireScroll);
     void Scrolled();

@@ -75,7 +75,8 @@ bool DataSet::Post()
     if (!RunHandler(BeforePost))
         return false;
     Row* row = CurrentRow();
-    if (m_state == DataSetState::Insert) {
+    const bool inserted = m_state == DataSetState::Insert;
+    if (inserted) {
         m_log.push_back({ LogEntry::Inserted, UpdateStatus::Inserted, row->uid });
     } else {
         // A field set copies the row's values away from the backup; still shared, nothing changed.
@@ -106,7 +107,9 @@ bool DataSet::Post()
             }
         }
     }
-    m_editBackup = QVariantList();
+    // The row as it was before the edit, for the order's check below.
+    QVariantList before;
+    before.swap(m_editBackup);
     m_state = DataSetState::Browse;
     CalcRow(row);
 
@@ -119,7 +122,7 @@ bool DataSet::Post()
             emit rowRemoved(pos);
         m_eof = m_view.empty();
         SetCursor(m_view.empty() ? -1 : std::min(pos, int(m_view.size()) - 1), false);
-    } else if (!m_sortFields.empty() && !StaysInOrder(pos)) {
+    } else if (!m_sortFields.empty() && (inserted || SortKeyChanged(before, *row)) && !StaysInOrder(pos)) {
         ViewChanging();
         m_view.erase(m_view.begin() + pos);
         // A row appended in order stays last without a search.

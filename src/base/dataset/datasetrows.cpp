@@ -37,16 +37,6 @@ namespace
 
 // --- rows and views ---
 
-DataSet::Row* DataSet::CurrentRow() const
-{
-    return m_cursor >= 0 && m_cursor < int(m_view.size()) ? m_view[size_t(m_cursor)] : nullptr;
-}
-
-DataSet::Row* DataSet::ReadRow() const
-{
-    return m_probe ? m_probe : CurrentRow();
-}
-
 DataSet::Row* DataSet::FindRow(Bookmark uid) const
 {
     for (const auto& r : m_rows)
@@ -111,6 +101,17 @@ bool DataSet::StaysInOrder(int pos) const
     const Row* row = m_view[size_t(pos)];
     return (pos == 0 || !LessInOrder(row, m_view[size_t(pos - 1)]))
         && (pos + 1 == int(m_view.size()) || !LessInOrder(m_view[size_t(pos + 1)], row));
+}
+
+bool DataSet::SortKeyChanged(const QVariantList& before, const Row& row) const
+{
+    // Still the list the edit began with: no value was set.
+    if (before.isSharedWith(row.values))
+        return false;
+    for (int index : m_sortFields)
+        if (!SameFieldValue(m_fields[size_t(index)]->DataType(), before.at(index), row.values.at(index)))
+            return true;
+    return false;
 }
 
 void DataSet::RebuildView()

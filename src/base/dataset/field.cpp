@@ -30,6 +30,30 @@ namespace
         return text.toDouble(ok);
     }
 
+    // A number as a cell holds it, read without Qt's generic conversion
+    // (a hundred instructions a cell, and a table reads several a row): the
+    // type is told from the variant itself. nullopt for any other type (and
+    // for no value), which takes the generic way.
+    std::optional<qint64> heldInteger(const QVariant& v)
+    {
+        const QVariant::Private& d = v.data_ptr();
+        if (d.typeInterface() == QMetaType::fromType<int>().iface())
+            return d.get<int>();
+        if (d.typeInterface() == QMetaType::fromType<qlonglong>().iface())
+            return d.get<qlonglong>();
+        return std::nullopt;
+    }
+
+    std::optional<double> heldReal(const QVariant& v)
+    {
+        const QVariant::Private& d = v.data_ptr();
+        if (d.typeInterface() == QMetaType::fromType<double>().iface())
+            return d.get<double>();
+        if (const auto whole = heldInteger(v))
+            return double(*whole);
+        return std::nullopt;
+    }
+
     QString typeName(FieldType type)
     {
         switch (type) {
@@ -187,11 +211,13 @@ int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b)
     switch (type) {
     case FieldType::Integer:
     case FieldType::Boolean: {
-        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        const auto heldX = heldInteger(a), heldY = heldInteger(b);
+        const qint64 x = heldX ? *heldX : a.toLongLong(), y = heldY ? *heldY : b.toLongLong();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::Float: {
-        const double x = a.toDouble(), y = b.toDouble();
+        const auto heldX = heldReal(a), heldY = heldReal(b);
+        const double x = heldX ? *heldX : a.toDouble(), y = heldY ? *heldY : b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::DateTime: {
@@ -271,10 +297,15 @@ int Field::AsInteger() const
 qint64 Field::AsLargeInt() const
 {
     const QVariant& v = ValueRef();
+    if (m_type != FieldType::Float)
+        if (const auto held = heldInteger(v))
+            return *held;
     if (!v.isValid())
         return 0;
-    if (m_type == FieldType::Float)
-        return qint64(std::llround(v.toDouble()));
+    if (m_type == FieldType::Float) {
+        const auto held = heldReal(v);
+        return qint64(std::llround(held ? *held : v.toDouble()));
+    }
     bool ok = false;
     const qint64 n = v.toLongLong(&ok);
     if (ok)
@@ -286,6 +317,8 @@ qint64 Field::AsLargeInt() const
 double Field::AsFloat() const
 {
     const QVariant& v = ValueRef();
+    if (const auto held = heldReal(v))
+        return *held;
     if (!v.isValid())
         return 0.0;
     bool ok = false;

@@ -87,6 +87,54 @@ TEST_F(DataSetTest, NullStaysDistinctFromZeroAndConversionsHold)
     EXPECT_THROW(f("value").SetValue(1), DataSetError); // browse state
 }
 
+TEST(DataSetCells, NumbersReadTheSameWhateverTypeTheCellHolds)
+{
+    // A loaded cell keeps the type the database gave it (a field of no
+    // declared type keeps any): whole numbers, reals, flags and texts read
+    // as numbers, rounded to the nearest where a whole one is asked of a real.
+    DataSet ds;
+    Field& cell = ds.AddField(QStringLiteral("cell"), FieldType::Unknown);
+    Field& real = ds.AddField(QStringLiteral("real"), FieldType::Float);
+    ds.CreateDataSet();
+    ASSERT_TRUE(ds.Append());
+    struct Case {
+        QVariant held;
+        qint64 whole;
+        double number;
+    };
+    const qint64 big = qint64(1) << 40;
+    const Case cases[] = {
+        { 7, 7, 7.0 },
+        { -3, -3, -3.0 },
+        { qlonglong(big), big, double(big) },
+        { true, 1, 1.0 },
+        { QStringLiteral("12"), 12, 12.0 },
+        { QStringLiteral(" 2,5 "), 3, 2.5 },
+        { QStringLiteral("abc"), 0, 0.0 },
+        { QVariant(), 0, 0.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held.toString().toStdString());
+        cell.SetValue(c.held);
+        EXPECT_EQ(cell.AsLargeInt(), c.whole);
+        EXPECT_DOUBLE_EQ(cell.AsFloat(), c.number);
+    }
+    for (const auto& [held, whole] :
+        { std::pair { QVariant(2.5), 3 }, { QVariant(-2.5), -3 }, { QVariant(4), 4 } }) {
+        real.SetValue(held);
+        EXPECT_EQ(real.AsInteger(), whole);
+        EXPECT_DOUBLE_EQ(real.AsFloat(), held.toDouble());
+    }
+    // Cells of one column compared across the types they may hold.
+    EXPECT_LT(CompareFieldValues(FieldType::Integer, 5, qlonglong(big)), 0);
+    EXPECT_GT(CompareFieldValues(FieldType::Integer, qlonglong(big), 5), 0);
+    EXPECT_EQ(CompareFieldValues(FieldType::Integer, 5, qlonglong(5)), 0);
+    EXPECT_LT(CompareFieldValues(FieldType::Integer, QVariant(), -5), 0);
+    EXPECT_LT(CompareFieldValues(FieldType::Float, 2, 2.5), 0);
+    EXPECT_EQ(CompareFieldValues(FieldType::Float, 2, 2.0), 0);
+    EXPECT_GT(CompareFieldValues(FieldType::Float, qlonglong(big), 2.5), 0);
+}
+
 TEST_F(DataSetTest, ATextFieldCountsCharactersAndNeverCutsALetterInHalf)
 {
     // "name" holds 8 characters; U+1F600 is two UTF-16 units.
@@ -241,6 +289,51 @@ TEST_F(DataSetTest, FilterSortLocateAndCalculatedFields)
     EXPECT_EQ(lps(), (QList<int> { 5, 10 }));
     EXPECT_FALSE(mem.Locate(QStringLiteral("lp"), 20));
     EXPECT_EQ(mem.ChangeCount(), 4);
+}
+
+TEST(DataSetOrder, APostedRowMovesWhenItsKeyChangedAlsoByItsCalculation)
+{
+    // Rows lp 1, 2, 3 sorted by lp or by the calculated rank (-lp): one
+    // field of the second row set, the row posted, the view's lps after.
+    struct Case {
+        const char* order;
+        const char* field;
+        QVariant value;
+        QList<int> lps;
+    };
+    const Case cases[] = {
+        { "lp", "name", QStringLiteral("x"), { 1, 2, 3 } },
+        { "lp", "lp", 2, { 1, 2, 3 } }, // set to what it was
+        { "lp", "lp", 5, { 1, 3, 5 } },
+        { "lp", "lp", 0, { 0, 1, 3 } },
+        { "rank", "name", QStringLiteral("x"), { 3, 2, 1 } },
+        { "rank", "lp", 5, { 5, 3, 1 } }, // only the calculation changed the key
+        { "rank", "lp", 0, { 3, 1, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.order) + " " + c.field + " " + c.value.toString().toStdString());
+        DataSet ds;
+        Field& lp = ds.AddField(QStringLiteral("lp"), FieldType::Integer);
+        ds.AddField(QStringLiteral("name"), FieldType::Text, 8);
+        Field& rank = ds.AddCalcField(QStringLiteral("rank"), FieldType::Integer);
+        ds.OnCalcFields = [&](DataSet&) { rank.SetValue(-lp.AsInteger()); };
+        ds.CreateDataSet();
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_TRUE(ds.Append());
+            lp.SetValue(n);
+            ASSERT_TRUE(ds.Post());
+        }
+        ds.MergeChangeLog();
+        ds.SetIndexFieldNames(QString::fromLatin1(c.order));
+        ds.SetRecNo(2);
+        ASSERT_TRUE(ds.Edit());
+        ds.FieldByName(QString::fromLatin1(c.field)).SetValue(c.value);
+        ASSERT_TRUE(ds.Post());
+        QList<int> lps;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            lps << lp.AsInteger();
+        EXPECT_EQ(lps, c.lps);
+    }
 }
 
 TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
