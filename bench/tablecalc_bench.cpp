@@ -275,9 +275,12 @@ void FloorRecalculate(benchmark::State& state)
 BENCHMARK(FloorRecalculate)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // One timed pass, apart so that bench/instructions.sh counts the timed passes only.
+// Not a tail jump (the barrier after the call): callgrind then counts this
+// function's own calls and no other recalculation under it.
 [[gnu::noinline]] void RecalculatePass(TPData& data)
 {
     RecalculateTable(data);
+    benchmark::ClobberMemory();
 }
 
 void RecalculateTable10000(benchmark::State& state)
