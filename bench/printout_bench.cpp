@@ -253,16 +253,21 @@ BENCHMARK(BM_PrintoutToPdf)
     ->Iterations(5)
     ->MeasureProcessCPUTime();
 
-// The printout's layout: data opened, report prepared (no PDF).
+// The printout's layout: data opened, report prepared (no PDF); its pass
+// counted against EnginePass with no PDF.
+[[gnu::noinline]] int PreparePass(Fixture& f)
+{
+    printout::TFastForm form(*f.module, f.settings);
+    form.OpenReportData(f.prot);
+    auto engine = form.PrepareReport();
+    return int(engine->prepared().pages.size());
+}
+
 void BM_PrintoutPrepare(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
-    for (auto _ : state) {
-        printout::TFastForm form(*f.module, f.settings);
-        form.OpenReportData(f.prot);
-        auto engine = form.PrepareReport();
-        benchmark::DoNotOptimize(engine);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PreparePass(f));
 }
 BENCHMARK(BM_PrintoutPrepare)
     ->Arg(0)
