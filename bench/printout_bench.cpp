@@ -2,8 +2,10 @@
 // printout builder (data opened, report start with every section, two
 // passes, PDF). Beside it, the engine alone on the same rows: the same
 // cells read by a bare select from the same database file on every pass, a
-// bare template with the same three columns and a group per room, prepared
-// and written to PDF, so the builder's own share shows.
+// bare template with the same three columns and a group per room under the
+// protocol's header (its number, date, customer and object on the first
+// page, the header line on every page), prepared and written to PDF, so
+// the builder's own share shows.
 // Argument 1 does the same with 2,000 rows spread over every kind of
 // result table, their value formats, composed cells and verdicts; the
 // engine's floor there prints the same cells through one generic table.
@@ -293,6 +295,62 @@ BENCHMARK(BM_PrintoutOpen<true>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// What the printout prints before the tables and at the top of every page,
+// as bare memos: the page header's line (its logo text empty here, as the
+// bench's settings have it), and on the first page the document's date,
+// its number and the numbered sections with the protocol's cells.
+void AddProtocolHeader(Report& r, ReportPage* page)
+{
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(9);
+    bold.setBold(true);
+    QFont big = bold;
+    big.setPointSizeF(12);
+    QFont plain(QStringLiteral("Arial"));
+    plain.setPointSizeF(9);
+    auto memo = [&r](Band* b, const QString& name, double topCm, double leftCm, double widthCm,
+                    const QString& text, const QFont& font, HAlign align = HAlign::Left) {
+        MemoView* m = r.addMemo(b, name);
+        m->top = cm(topCm);
+        m->left = cm(leftCm);
+        m->width = cm(widthCm);
+        m->height = cm(0.5);
+        m->text = text;
+        m->font = font;
+        m->hAlign = align;
+        m->stretchMode = StretchMode::ActualHeight;
+        return m;
+    };
+    Band* pageHeader = r.addBand(page, BandType::PageHeader, QStringLiteral("PageHeader"));
+    pageHeader->height = cm(1);
+    memo(pageHeader, QStringLiteral("UserLogoMemo"), 0, 0, 19, {}, big, HAlign::Right)->frame.bottom = true;
+    Band* title = r.addBand(page, BandType::ReportTitle, QStringLiteral("ProtocolHeader"));
+    title->height = cm(7);
+    memo(title, QStringLiteral("DocDate"), 0, 10, 9,
+        QStringLiteral("Data dokumentu: [header.\"print_date\"]"), plain, HAlign::Right);
+    memo(title, QStringLiteral("ProtNo"), 0.8, 0, 19, QStringLiteral("Protokół nr [header.\"number_text\"]"),
+        big, HAlign::Center);
+    memo(title, QStringLiteral("Kind"), 1.8, 4, 15, QStringLiteral("Oględziny instalacji elektrycznej"),
+        plain);
+    const std::pair<const char*, const char*> sections[]
+        = { { "1. Zleceniodawca", "[header.\"customer_firm\"]" },
+              { "2. Obiekt", "[header.\"object_description\"]" }, { "3. Warunki pomiarów", "" },
+              { "4. Data badania:", "" }, { "5. Przyrządy pomiarowe", "" },
+              { "6. [header.\"object_description\"]", "" } };
+    double top = 2.4;
+    for (const auto& [caption, value] : sections) {
+        memo(title, QString::fromUtf8(caption).section(QLatin1Char(' '), 0, 0), top, 0, 4,
+            QString::fromUtf8(caption), bold);
+        if (*value)
+            memo(title, QString::fromUtf8(caption).section(QLatin1Char(' '), 0, 0) + QStringLiteral("Value"),
+                top, 4, 15, QString::fromUtf8(value), bold);
+        top += 0.7;
+    }
+    memo(title, QStringLiteral("Conditions"), 4.1, 1, 18,
+        QStringLiteral("Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy."),
+        plain);
+}
+
 void BM_EngineOnlyToPdf(benchmark::State& state)
 {
     const bool kinds = state.range(1) == 1;
@@ -316,6 +374,14 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
                        "WHERE p_id = ? AND isgroup = 0 ORDER BY struct_id, type_id, lp")
             .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.join(QStringLiteral(", "))));
     const int columns = 4 + int(extra.size());
+    // The protocol's own cells the printout's first page and every page's
+    // header print: its number and dates, the customer and the object.
+    const QStringList headerFields { "number_text", "print_date", "customer_firm", "object_description" };
+    MemoryDataset header(QStringLiteral("header"), headerFields);
+    QSqlQuery headerSelect(f.module->Connection());
+    headerSelect.setForwardOnly(true);
+    headerSelect.prepare(QStringLiteral("SELECT number_text, print_date, customer_firm, object_description "
+                                        "FROM prot WHERE id = ?"));
     const auto readRows = [&] {
         rows.clear();
         select.addBindValue(f.prot);
@@ -327,6 +393,15 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
                 v << select.value(c);
             rows.appendRow(std::move(v));
         }
+        header.clear();
+        headerSelect.addBindValue(f.prot);
+        headerSelect.exec();
+        if (headerSelect.next()) {
+            QVariantList v;
+            for (int c = 0; c < int(headerFields.size()); ++c)
+                v << headerSelect.value(c);
+            header.appendRow(std::move(v));
+        }
     };
     readRows();
 
@@ -335,6 +410,7 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     table.setPointSizeF(7);
     r->setStyle({ QStringLiteral("TableData"), table, Qt::black, Frame::all(), {} });
     ReportPage* page = r->addPage(QStringLiteral("MainPage"));
+    AddProtocolHeader(*r, page);
     Band* footer = r->addBand(page, BandType::PageFooter, QStringLiteral("PageFooter"));
     footer->height = cm(0.5);
     cell(*r, footer, QStringLiteral("PageNumberMemo"), Align::Right, 4.5,
@@ -363,7 +439,15 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
         cell(*r, data, field + QStringLiteral("_D"), Align::Right, 0.9,
             QStringLiteral("[rows.\"%1\"]").arg(field));
     }
+    // The table's title under the room's, as the printout has it.
+    group->height = cm(1.2);
+    MemoView* kindTitle = cell(*r, group, QStringLiteral("KindTitle"), Align::Width, 1,
+        QStringLiteral("Oględziny instalacji elektrycznej"));
+    kindTitle->top = cm(0.6);
+    kindTitle->height = cm(0.6);
+    kindTitle->frame = {};
     r->addDataset(&rows);
+    r->addDataset(&header);
     int pages = 0;
     const bool pdf = state.range(0) == 1;
     // With the PDF, the layout of the same run is timed apart (x_layout).
