@@ -71,112 +71,113 @@ CREATE TABLE Location (LocationIndex INTEGER PRIMARY KEY ASC, Address1 TEXT, Add
 INSERT INTO Location VALUES (1, NULL, NULL, NULL, NULL, 1, 'default', NULL);
 DROP TABLE IF EXISTS IndividualTestSpecification;
 CREATE TABLE IndividualTestSpecification (Duration INTEGER, IndividualTestIndex INTEGER, Repetition INTEGER, Subtype INTEGER, TestGroupIndex INTEGER, TestLimit REAL);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 1, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 1, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 1, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 1, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 1, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 2, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 2, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 3, 2, 0.25);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 2, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 5, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 5, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 5, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 6, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 6, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 6, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 7, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 7, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 3, 7, 0.25);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 7, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 8, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 8, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 8, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 8, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 8, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 9, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 9, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 3, 9, 0.25);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 9, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 10, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 10, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 10, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 10, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 10, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 12, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 12, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 12, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 12, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 7, 0, 0, 12, 30.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 13, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 7, 0, 0, 13, 30.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 14, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 7, 0, 0, 14, 30.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 18, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 18, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 18, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 19, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 19, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 19, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 19, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 19, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 20, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 20, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 20, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 21, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 21, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 21, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 21, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 21, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 22, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 22, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 7, 0, 0, 22, 30.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 23, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 23, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 23, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 24, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 24, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 3, 24, 0.25);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 24, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 25, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 25, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 3, 25, 0.25);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 25, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 26, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 26, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 26, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 26, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 26, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 27, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 27, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 27, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 27, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 27, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 28, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 28, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 28, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 28, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 28, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 29, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 29, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 29, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 30, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 30, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 30, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 31, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 31, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 31, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 32, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 32, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 32, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 5, 0, 1, 32, 3.5);
-INSERT INTO IndividualTestSpecification VALUES (5, 6, 0, 0, 32, 3000.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 33, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 2, 1, 1, 33, 0.1);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 2, 33, 1.0);
-INSERT INTO IndividualTestSpecification VALUES (0, 1, 0, 0, 34, 0.0);
-INSERT INTO IndividualTestSpecification VALUES (5, 4, 0, 3, 34, 2.0);
+INSERT INTO IndividualTestSpecification VALUES
+(0, 1, 0, 0, 1, 0.0),
+(5, 2, 1, 1, 1, 0.1),
+(5, 4, 0, 2, 1, 1.0),
+(5, 5, 0, 1, 1, 3.5),
+(5, 6, 0, 0, 1, 3000.0),
+(0, 1, 0, 0, 2, 0.0),
+(5, 4, 0, 2, 2, 1.0),
+(5, 5, 0, 3, 2, 0.25),
+(5, 6, 0, 0, 2, 3000.0),
+(0, 1, 0, 0, 5, 0.0),
+(5, 2, 1, 1, 5, 0.1),
+(5, 4, 0, 2, 5, 1.0),
+(0, 1, 0, 0, 6, 0.0),
+(5, 2, 1, 1, 6, 0.1),
+(5, 4, 0, 2, 6, 1.0),
+(0, 1, 0, 0, 7, 0.0),
+(5, 4, 0, 2, 7, 1.0),
+(5, 5, 0, 3, 7, 0.25),
+(5, 6, 0, 0, 7, 3000.0),
+(0, 1, 0, 0, 8, 0.0),
+(5, 2, 1, 1, 8, 0.1),
+(5, 4, 0, 2, 8, 1.0),
+(5, 5, 0, 1, 8, 3.5),
+(5, 6, 0, 0, 8, 3000.0),
+(0, 1, 0, 0, 9, 0.0),
+(5, 4, 0, 2, 9, 1.0),
+(5, 5, 0, 3, 9, 0.25),
+(5, 6, 0, 0, 9, 3000.0),
+(0, 1, 0, 0, 10, 0.0),
+(5, 2, 1, 1, 10, 0.1),
+(5, 4, 0, 2, 10, 1.0),
+(5, 5, 0, 1, 10, 3.5),
+(5, 6, 0, 0, 10, 3000.0),
+(0, 1, 0, 0, 12, 0.0),
+(5, 2, 1, 1, 12, 0.1),
+(5, 4, 0, 2, 12, 1.0),
+(5, 5, 0, 1, 12, 3.5),
+(5, 7, 0, 0, 12, 30.0),
+(0, 1, 0, 0, 13, 0.0),
+(5, 7, 0, 0, 13, 30.0),
+(0, 1, 0, 0, 14, 0.0),
+(5, 7, 0, 0, 14, 30.0),
+(0, 1, 0, 0, 18, 0.0),
+(5, 2, 1, 1, 18, 0.1),
+(5, 4, 0, 2, 18, 1.0),
+(0, 1, 0, 0, 19, 0.0),
+(5, 2, 1, 1, 19, 0.1),
+(5, 4, 0, 2, 19, 1.0),
+(5, 5, 0, 1, 19, 3.5),
+(5, 6, 0, 0, 19, 3000.0),
+(0, 1, 0, 0, 20, 0.0),
+(5, 2, 1, 1, 20, 0.1),
+(5, 4, 0, 2, 20, 1.0),
+(0, 1, 0, 0, 21, 0.0),
+(5, 2, 1, 1, 21, 0.1),
+(5, 4, 0, 2, 21, 1.0),
+(5, 5, 0, 1, 21, 3.5),
+(5, 6, 0, 0, 21, 3000.0),
+(0, 1, 0, 0, 22, 0.0),
+(5, 2, 1, 1, 22, 0.1),
+(5, 7, 0, 0, 22, 30.0),
+(0, 1, 0, 0, 23, 0.0),
+(5, 2, 1, 1, 23, 0.1),
+(5, 4, 0, 2, 23, 1.0),
+(0, 1, 0, 0, 24, 0.0),
+(5, 4, 0, 2, 24, 1.0),
+(5, 5, 0, 3, 24, 0.25),
+(5, 6, 0, 0, 24, 3000.0),
+(0, 1, 0, 0, 25, 0.0),
+(5, 4, 0, 2, 25, 1.0),
+(5, 5, 0, 3, 25, 0.25),
+(5, 6, 0, 0, 25, 3000.0),
+(0, 1, 0, 0, 26, 0.0),
+(5, 2, 1, 1, 26, 0.1),
+(5, 4, 0, 2, 26, 1.0),
+(5, 5, 0, 1, 26, 3.5),
+(5, 6, 0, 0, 26, 3000.0),
+(0, 1, 0, 0, 27, 0.0),
+(5, 2, 1, 1, 27, 0.1),
+(5, 4, 0, 2, 27, 1.0),
+(5, 5, 0, 1, 27, 3.5),
+(5, 6, 0, 0, 27, 3000.0),
+(0, 1, 0, 0, 28, 0.0),
+(5, 2, 1, 1, 28, 0.1),
+(5, 4, 0, 2, 28, 1.0),
+(5, 5, 0, 1, 28, 3.5),
+(5, 6, 0, 0, 28, 3000.0),
+(0, 1, 0, 0, 29, 0.0),
+(5, 2, 1, 1, 29, 0.1),
+(5, 4, 0, 2, 29, 1.0),
+(0, 1, 0, 0, 30, 0.0),
+(5, 2, 1, 1, 30, 0.1),
+(5, 4, 0, 2, 30, 1.0),
+(0, 1, 0, 0, 31, 0.0),
+(5, 2, 1, 1, 31, 0.1),
+(5, 4, 0, 2, 31, 1.0),
+(0, 1, 0, 0, 32, 0.0),
+(5, 2, 1, 1, 32, 0.1),
+(5, 4, 0, 2, 32, 1.0),
+(5, 5, 0, 1, 32, 3.5),
+(5, 6, 0, 0, 32, 3000.0),
+(0, 1, 0, 0, 33, 0.0),
+(5, 2, 1, 1, 33, 0.1),
+(5, 4, 0, 2, 33, 1.0),
+(0, 1, 0, 0, 34, 0.0),
+(5, 4, 0, 3, 34, 2.0);
 DROP TABLE IF EXISTS IndividualTestResult;
 CREATE TABLE IndividualTestResult (IndividualTestIndex INTEGER, Measurement TEXT, Number INTEGER, Result INTEGER, Subtype INTEGER, TestLimit REAL, TestResultIndex INTEGER, VisualFailureCode INTEGER);
 DROP TABLE IF EXISTS IndividualTest;

@@ -124,6 +124,9 @@ struct Pat450Listing {
     qint64 clientIndex = 0;
 };
 QStringList Pat450ImportTables();
+// The PAT 450's table of each test group's tests and their limits, under the
+// tester's own name (the file's layout fixes it).
+QString Pat450LimitsTable();
 bool ListPat450(TesterDb& db, std::vector<Pat450Listing>* rows);
 int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& settings, PatProtocolPlan* plan,
     QString* error);

@@ -182,11 +182,16 @@ int St755Plan(TesterDb& db, const St755Listing& listed, const TSettings& setting
 
 // --- Megger PAT 450 ---
 
+QString Pat450LimitsTable()
+{
+    return QStringLiteral("IndividualTestSpecification");
+}
+
 QStringList Pat450ImportTables()
 {
     return { QStringLiteral("Client"), QStringLiteral("Location"), QStringLiteral("Asset"),
         QStringLiteral("TestGroup"), QStringLiteral("TestResult"), QStringLiteral("IndividualTestResult"),
-        QStringLiteral("IndividualTestSpecification"), QStringLiteral("CurrentParameters") };
+        Pat450LimitsTable(), QStringLiteral("CurrentParameters") };
 }
 
 bool ListPat450(TesterDb& db, std::vector<Pat450Listing>* rows)
@@ -324,16 +329,15 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
                 "IndividualTestResult.VisualFailureCode, IndividualTestResult.Measurement, "
                 "IndividualTestResult.TestLimit, TestResult.UserNotes, Asset.TestGroupIndex IS NULL OR "
                 "EXISTS "
-                "(SELECT 1 FROM IndividualTestSpecification WHERE "
-                "IndividualTestSpecification.IndividualTestIndex "
-                "= IndividualTestResult.IndividualTestIndex AND IndividualTestSpecification.Subtype = "
-                "IndividualTestResult.Subtype AND IndividualTestSpecification.TestGroupIndex = "
-                "Asset.TestGroupIndex) "
+                "(SELECT 1 FROM %1 AS Limits WHERE Limits.IndividualTestIndex "
+                "= IndividualTestResult.IndividualTestIndex AND Limits.Subtype = "
+                "IndividualTestResult.Subtype AND Limits.TestGroupIndex = Asset.TestGroupIndex) "
                 "FROM TestResult "
                 "JOIN IndividualTestResult ON TestResult.TestResultIndex = "
                 "IndividualTestResult.TestResultIndex "
                 "JOIN Asset ON TestResult.AssetIndex = Asset.AssetIndex "
-                "WHERE TestResult.TestResultIndex = ? ORDER BY IndividualTestResult.IndividualTestIndex"),
+                "WHERE TestResult.TestResultIndex = ? ORDER BY IndividualTestResult.IndividualTestIndex")
+                .arg(Pat450LimitsTable()),
             { listed.testResultIndex }, &read)) {
         *error = db.Error();
         return -1;

@@ -4,6 +4,7 @@
 #include "pattestsupport.h"
 
 #include "base/prompt.h"
+#include "pat/patimport.h"
 #include "pat/testerfile.h"
 #include "scriptedprompt.h"
 #include "shell/settings.h"
@@ -140,7 +141,7 @@ const QList<std::pair<QString, QStringList>> Pat450Tables {
     { "Schema", { "Name", "Value" } },
     { "Location",
         { "LocationIndex", "Address1", "Address2", "Address3", "Address4", "ClientIndex", "LocationId", "Postcode" } },
-    { "IndividualTestSpecification",
+    { Pat450LimitsTable(),
         { "Duration", "IndividualTestIndex", "Repetition", "Subtype", "TestGroupIndex", "TestLimit" } },
     { "IndividualTestResult",
         { "IndividualTestIndex", "Measurement", "Number", "Result", "Subtype", "TestLimit", "TestResultIndex",
@@ -250,10 +251,10 @@ TEST_F(LayoutTest, NewPat450FileHoldsTheLayoutAndTheCompanyRow)
             QStringLiteral("2|2|Urządzenie w 2 klasie ochronności|E-SC2|230"),
             QStringLiteral("13|1|Przenośny RCD 30mA|E-RCD|230"), QStringLiteral("24|2|Klasse 2|N-KL2STD|230") }));
     EXPECT_EQ(RowsOfFile(path,
-                  QStringLiteral("SELECT * FROM IndividualTestSpecification WHERE TestGroupIndex = 1 ORDER BY rowid")),
+                  QStringLiteral("SELECT * FROM %1 WHERE TestGroupIndex = 1 ORDER BY rowid").arg(Pat450LimitsTable())),
         (QStringList { "0|1|0|0|1|0", "5|2|1|1|1|0.1", "5|4|0|2|1|1", "5|5|0|1|1|3.5", "5|6|0|0|1|3000" }));
     const QList<std::pair<QString, QString>> counts {
-        { "TestGroupPosition", "27" }, { "TestGroup", "28" }, { "IndividualTestSpecification", "106" },
+        { "TestGroupPosition", "27" }, { "TestGroup", "28" }, { Pat450LimitsTable(), "106" },
         { "IndividualTest", "9" }, { "CurrentParameters", "4" }, { "Location", "1" }, { "Client", "1" },
         { "Asset", "0" }, { "TestResult", "0" },
     };
