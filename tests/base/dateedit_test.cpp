@@ -3,6 +3,7 @@
 // and the calendar change it.
 
 #include "base/ui/dateedit.h"
+#include "formcheck.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -101,6 +102,9 @@ TEST(DateEdit, AClickSelectsTheFieldAndOnlyKeysWheelAndCalendarChangeTheDate)
     ClickArrow(edit);
     QCalendarWidget* calendar = edit->calendarWidget();
     ASSERT_TRUE(calendar->isVisible());
+    // The drop-down as it opens: the month's weeks whole, nothing cut or over each other.
+    EXPECT_TRUE(vorlix::test::FormIsClean(*calendar->window(), calendar->window()->size()));
+    vorlix::test::SaveFormPicture(*calendar->window(), QStringLiteral("date calendar"));
     emit calendar->clicked(QDate(2024, 3, 25));
     EXPECT_EQ(edit->date(), QDate(2024, 3, 25));
 }
