@@ -82,7 +82,7 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         const QString name = pageName(n);
-        if (!save({ image, std::move(words) }, name)) {
+        if (!save({ image, std::move(words), nullptr }, name)) {
             notice(n,
                 report::textIn(CatalogueText(), QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2"),
                     { QString::number(n), path })); // untranslated: textIn translates it

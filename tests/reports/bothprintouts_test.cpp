@@ -311,8 +311,9 @@ TEST(ShippedTexts, EveryCaptionAndLegendOfTheKindsIsTranslated)
             if (const QString shown = LoadStrOfText(t, l); shown != t)
                 words += WordsOf(shown);
         for (const QString& t : std::as_const(texts))
-            if (LoadStrOfText(t, l) == t)
+            if (LoadStrOfText(t, l) == t) {
                 EXPECT_TRUE((WordsOf(t) - words).isEmpty()) << t.toStdString();
+            }
     }
     for (const QString& name : DefaultTableFootNames())
         for (const Language l : { Language::English, Language::German }) {
@@ -446,8 +447,9 @@ TEST_P(BothPrintouts, EnglishAndGermanPrintoutsHoldNoPolishTextOfTheProgram)
                 EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d"))));
             else
                 EXPECT_FALSE(text.contains(QStringLiteral("2.87")));
-            if (!fromTemplate)
+            if (!fromTemplate) {
                 EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(l.nextDate)))) << "next date";
+            }
             EXPECT_TRUE(text.contains(QString::fromUtf8(l.type))) << "the protocol's type";
             EXPECT_TRUE(text.contains(QStringLiteral("glina z kamieniami")))
                 << "a value the user changed, as typed";
