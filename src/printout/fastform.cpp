@@ -332,7 +332,7 @@ bool TFastForm::OpenReportData(int protocolId)
     };
     // Read for every printout: preparing the header's statement costs more than its row.
     for (const Step& s : steps) {
-        if (!(s.sql.isEmpty() ? OpenValuesView(db, server, protocolId, *s.ds)
+        if (!(s.sql.isEmpty() ? OpenValuesView(db, server, protocolId, *s.ds, true)
                               : s.ds->open(db, KeptFileStatement::Of(s.sql), one))) {
             const QString error = s.ds->lastError();
             CloseDatasets();

@@ -325,9 +325,13 @@ QString ValuesNewViewSql(bool server);
 // and rows, each read once (its database would sort whole rows and index
 // the rows for the join on every opening): false where a key of the join or
 // the order is not a whole number or NULL, or a statement fails, and the
-// view's statement is left to run.
-bool JoinValuesView(const QSqlDatabase& db, int protocolId, report::SqlDataset& view);
+// view's statement is left to run. printedOnly: of the rows' columns only
+// those the printout of the protocol's kinds reads (rows are wide, and most
+// tables print a few of their cells).
+bool JoinValuesView(
+    const QSqlDatabase& db, int protocolId, report::SqlDataset& view, bool printedOnly = false);
 // The result rows of the protocol, joined here or by the dialect's statement.
-bool OpenValuesView(const QSqlDatabase& db, bool server, int protocolId, report::SqlDataset& view);
+bool OpenValuesView(
+    const QSqlDatabase& db, bool server, int protocolId, report::SqlDataset& view, bool printedOnly = false);
 
 } // namespace vorlix::printout

@@ -5,8 +5,11 @@
 #include "base/dataset/filestatement.h"
 #include "base/dataset/keptfilestatement.h"
 #include "printout/fastform.h"
+#include "printout/sectiondescriptor.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -153,30 +156,124 @@ namespace
         auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
     };
 
+    // A table's cells named in a text of the printout's template.
+    void AddNamedColumns(const QString& text, QSet<QString>& columns)
+    {
+        static const QRegularExpression named(QStringLiteral("frx_values_new_view\\.\"(\\w+)\""));
+        for (auto it = named.globalMatch(text); it.hasNext();)
+            columns.insert(it.next().captured(1).toLower());
+    }
+
+    QStringList Numbered(const char* stem, int from, int to)
+    {
+        QStringList names;
+        for (int n = from; n <= to; ++n)
+            names << QString::fromLatin1(stem) + QString::number(n);
+        return names;
+    }
+
+    // The columns of a kind's rows its printout reads; none for a kind the
+    // printout has no section for, whose rows are then read whole.
+    const QHash<int, QSet<QString>>& ColumnsOfKinds()
+    {
+        static const QHash<int, QSet<QString>> kinds = [] {
+            // Every table's: the keys, its group rows' cells and what the
+            // script reads of each row.
+            const QStringList everyKind { "id", "lp", "lp_txt", "p_id", "type_id", "struct_id", "isgroup",
+                "ref1", "symbol", "result", "circuit", "description", "value1", "value2", "value3",
+                "string1" };
+            // Cells composed in code rather than in the section's texts.
+            const QHash<QString, QStringList> composed {
+                { QStringLiteral("PAT"), { "string1", "string2" } },
+                { QStringLiteral("TOOLS"), Numbered("value", 1, 6) + Numbered("string", 1, 4) },
+                { QStringLiteral("SPAW"), Numbered("value", 1, 14) + Numbered("string", 1, 3) },
+            };
+            // The group rows of illuminance tables, in code too.
+            const QHash<int, QStringList> groupCells {
+                { 8, Numbered("value", 1, 16) + QStringList { "vinteger1" } },
+                { 25, { "value7", "value8", "vinteger1" } },
+            };
+            QHash<int, QSet<QString>> out;
+            for (const SectionDescriptor& row : SectionTable()) {
+                QSet<QString>& columns = out[row.kindId];
+                columns.unite(QSet<QString>(everyKind.begin(), everyKind.end()));
+                const SectionDescriptor& d = SectionDescriptorOf(row.prefix);
+                for (const ColumnSpec& c : d.columns)
+                    for (const QString* text : { &c.data, &c.header.text, &c.units.text })
+                        AddNamedColumns(*text, columns);
+                AddNamedColumns(d.legend, columns);
+                for (const QString& c : composed.value(row.prefix))
+                    columns.insert(c);
+                for (const QString& c : groupCells.value(row.kindId))
+                    columns.insert(c);
+            }
+            return out;
+        }();
+        return kinds;
+    }
+
+    // The select of the rows' columns the printout of these kinds reads;
+    // the whole rows where a kind is not known.
+    QString PrintedRowsSql(const QSet<qint64>& kinds)
+    {
+        const auto& known = ColumnsOfKinds();
+        QSet<QString> columns;
+        for (const qint64 kind : kinds) {
+            if (kind >= RootType)
+                continue; // containers print no rows of their own
+            const auto it = known.constFind(int(kind));
+            if (it == known.constEnd())
+                return RowsSqlText;
+            columns.unite(*it);
+        }
+        if (columns.isEmpty())
+            return RowsSqlText;
+        QStringList sorted(columns.begin(), columns.end());
+        sorted.sort();
+        return QStringLiteral("SELECT %1 FROM m_values WHERE p_id = :ProtNo")
+            .arg(sorted.join(QStringLiteral(", ")));
+    }
+
     // The protocol's nodes and rows as one state of the file, as the view's
     // one statement reads them; each row with lead cells before its own,
     // left for its node's, so that it is neither made twice nor moved cell
-    // by cell into the view's row it prints in.
-    bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, qsizetype lead, QStringList& nodeFields,
-        std::vector<QVariantList>& nodes, QStringList& rowFields, std::vector<QVariantList>& rows)
+    // by cell into the view's row it prints in. printedOnly: the rows'
+    // columns the printout of the nodes' kinds reads.
+    bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, qsizetype lead, bool printedOnly,
+        QStringList& nodeFields, std::vector<QVariantList>& nodes, QStringList& rowFields,
+        std::vector<QVariantList>& rows)
     {
         sqlite3* handle = FileStatement::Handle(db);
         if (!handle || !FileStatement(handle, QStringLiteral("SAVEPOINT values_view")).Run())
             return false;
         const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
-        const bool read
-            = SqlDataset::ReadFileRows(db, KeptFileStatement::Of(NodesSqlText), one, nodeFields, nodes)
-            && SqlDataset::ReadFileRows(db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead);
+        bool read = SqlDataset::ReadFileRows(db, KeptFileStatement::Of(NodesSqlText), one, nodeFields, nodes);
+        if (read && printedOnly && nodeFields.size() == NodeColumns) {
+            QSet<qint64> kinds;
+            Key type;
+            for (const QVariantList& node : nodes)
+                if (ReadKey(node[NodeType], type) && type.known)
+                    kinds.insert(type.value);
+            const QString sql = PrintedRowsSql(kinds);
+            // The chosen columns vary with the protocol: prepared for each
+            // printout rather than kept, as the whole rows' select is.
+            read = sql == RowsSqlText
+                ? SqlDataset::ReadFileRows(db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead)
+                : SqlDataset::ReadFileRows(db, sql, one, rowFields, rows, lead);
+        } else if (read) {
+            read = SqlDataset::ReadFileRows(
+                db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead);
+        }
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 
 } // namespace
 
-bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
+bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view, bool printedOnly)
 {
     QStringList nodeFields, rowFields;
     std::vector<QVariantList> nodes, rows;
-    if (!ReadNodesAndRows(db, protocolId, RowLead, nodeFields, nodes, rowFields, rows)
+    if (!ReadNodesAndRows(db, protocolId, RowLead, printedOnly, nodeFields, nodes, rowFields, rows)
         || nodeFields.size() != NodeColumns)
         return false;
     // A row's column named as one of the node's would make two fields of one name.
@@ -297,9 +394,9 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
     return true;
 }
 
-bool OpenValuesView(const QSqlDatabase& db, bool server, int protocolId, SqlDataset& view)
+bool OpenValuesView(const QSqlDatabase& db, bool server, int protocolId, SqlDataset& view, bool printedOnly)
 {
-    if (!server && JoinValuesView(db, protocolId, view))
+    if (!server && JoinValuesView(db, protocolId, view, printedOnly))
         return true;
     return view.open(db, ValuesNewViewSql(server),
         { { QStringLiteral("ProtNo"), protocolId }, { QStringLiteral("ProtNo2"), protocolId } });

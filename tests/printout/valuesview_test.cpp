@@ -1,5 +1,8 @@
 #include "printouttestsupport.h"
 
+#include "reportengine/engine.h"
+#include "reportengine/layoutdump.h"
+
 using namespace vorlix;
 using namespace vorlix::printout;
 using namespace vorlix::report;
@@ -109,6 +112,64 @@ TEST_P(ValuesView, KeysOtherThanWholeNumbersLeaveTheRowsToTheStatement)
         ASSERT_TRUE(OpenValuesView(db, false, prot, opened));
         openByStatement(expected, prot);
         expectSameRows(opened, expected);
+    }
+}
+
+// The printout reads only the rows' columns its tables print. A protocol of
+// each kind alone, with every cell of its rows filled, and then half the
+// rows group rows of every lighting class, prints what it prints from the
+// rows read whole.
+TEST_P(ValuesView, ThePrintoutOfTheColumnsItReadsIsThatOfTheWholeRows)
+{
+    std::map<int, std::vector<test::KindRow>> byKind;
+    for (const auto& part : { test::SectionsARows(), test::SectionsBRows(), test::SectionsB2Rows() })
+        for (const test::KindRow& row : part)
+            byKind[row.kind].push_back(row);
+    std::vector<std::pair<std::string, int>> protocols { { "mixed", addMixedProtocol() } };
+    for (const auto& [kind, rows] : byKind)
+        protocols.emplace_back("kind " + std::to_string(kind), addKindsProtocol(QString::number(kind), rows));
+    const int inspection = addProtocolA();
+    protocols.emplace_back("A", inspection);
+    auto pages = [this](int prot, bool whole) {
+        auto form = makeForm();
+        form->CollectErrors = true;
+        EXPECT_TRUE(form->OpenReportData(prot));
+        if (whole) {
+            EXPECT_TRUE(JoinValuesView(db, prot, form->values_new_view));
+        }
+        const auto engine = form->PrepareReport();
+        EXPECT_TRUE(engine->errors().isEmpty()) << engine->errors().join('\n').toStdString();
+        return std::pair(form->values_new_view.fieldNames().size(), report::dumpPages(engine->prepared()));
+    };
+    QStringList fill;
+    for (int n = 1; n <= 16; ++n)
+        fill << QStringLiteral("value%1 = COALESCE(value%1, %1.25)").arg(n);
+    for (int n = 1; n <= 4; ++n)
+        fill << QStringLiteral("string%1 = COALESCE(string%1, 'Tekst %1')").arg(n);
+    fill << "vinteger1 = COALESCE(vinteger1, id % 2)"
+         << "vinteger2 = COALESCE(vinteger2, 1)"
+         << "ref1 = COALESCE(ref1, id % 9)"
+         << "symbol = COALESCE(symbol, 'S' || id)"
+         << "description = COALESCE(description, 'Opis ' || id)"
+         << "notes = COALESCE(notes, 'Uwagi')"
+         << "lp_txt = COALESCE(lp_txt, lp)"
+         << "result = COALESCE(result, 'pozytywna')";
+    const char* changes[]
+        = { nullptr, nullptr, "UPDATE m_values SET isgroup = 1, ref1 = id % 9 WHERE id % 2 = 0" };
+    for (int step = 0; step < 3; ++step) {
+        if (step == 1)
+            exec(QStringLiteral("UPDATE m_values SET ") + fill.join(QStringLiteral(", ")));
+        else if (changes[step])
+            exec(QString::fromLatin1(changes[step]));
+        for (const auto& [name, prot] : protocols) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", protocol " << name);
+            const auto [narrowFields, narrow] = pages(prot, false);
+            const auto [wholeFields, whole] = pages(prot, true);
+            EXPECT_EQ(narrow, whole);
+            if (prot == inspection) {
+                EXPECT_LT(narrowFields, wholeFields) << "an inspection table prints a few of the row's cells";
+            }
+        }
     }
 }
 
