@@ -248,22 +248,21 @@ namespace
             return false;
         const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
         bool read = SqlDataset::ReadFileRows(db, KeptFileStatement::Of(NodesSqlText), one, nodeFields, nodes);
+        QString sql = RowsSqlText;
         if (read && printedOnly && nodeFields.size() == NodeColumns) {
             QSet<qint64> kinds;
             Key type;
             for (const QVariantList& node : nodes)
                 if (ReadKey(node[NodeType], type) && type.known)
                     kinds.insert(type.value);
-            const QString sql = PrintedRowsSql(kinds);
-            // The chosen columns vary with the protocol: prepared for each
-            // printout rather than kept, as the whole rows' select is.
-            read = sql == RowsSqlText
-                ? SqlDataset::ReadFileRows(db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead)
-                : SqlDataset::ReadFileRows(db, sql, one, rowFields, rows, lead);
-        } else if (read) {
-            read = SqlDataset::ReadFileRows(
-                db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead);
+            sql = PrintedRowsSql(kinds);
         }
+        // The chosen columns vary with the protocol: their select is prepared
+        // for each printout, the whole rows' one kept.
+        read = read
+            && (sql == RowsSqlText
+                    ? SqlDataset::ReadFileRows(db, KeptFileStatement::Of(sql), one, rowFields, rows, lead)
+                    : SqlDataset::ReadFileRows(db, sql, one, rowFields, rows, lead));
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 
