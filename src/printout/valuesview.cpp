@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <list>
 #include <memory>
 
 namespace vorlix::printout
@@ -234,6 +235,26 @@ namespace
             .arg(sorted.join(QStringLiteral(", ")));
     }
 
+    // The selects of the last few column sets a thread printed, kept
+    // prepared: printouts of a batch or of one protocol again mostly ask for
+    // the same few, and preparing a select costs as much as a small table.
+    KeptFileStatement& KeptRowsSelect(const QString& sql)
+    {
+        if (sql == RowsSqlText)
+            return KeptFileStatement::Of(sql);
+        constexpr size_t Kept = 8;
+        thread_local std::list<KeptFileStatement> kept; // the last used first
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->Sql() == sql) {
+                kept.splice(kept.begin(), kept, it);
+                return kept.front();
+            }
+        kept.emplace_front(sql);
+        if (kept.size() > Kept)
+            kept.pop_back();
+        return kept.front();
+    }
+
     // The protocol's nodes and rows as one state of the file, as the view's
     // one statement reads them; each row with lead cells before its own,
     // left for its node's, so that it is neither made twice nor moved cell
@@ -257,12 +278,7 @@ namespace
                     kinds.insert(type.value);
             sql = PrintedRowsSql(kinds);
         }
-        // The chosen columns vary with the protocol: their select is prepared
-        // for each printout, the whole rows' one kept.
-        read = read
-            && (sql == RowsSqlText
-                    ? SqlDataset::ReadFileRows(db, KeptFileStatement::Of(sql), one, rowFields, rows, lead)
-                    : SqlDataset::ReadFileRows(db, sql, one, rowFields, rows, lead));
+        read = read && SqlDataset::ReadFileRows(db, KeptRowsSelect(sql), one, rowFields, rows, lead);
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 
