@@ -446,6 +446,15 @@ QList<QWidget*> TProtEditForm::ConditionPanels() const
 
 void TProtEditForm::ShowConditionPanel(QWidget* panel)
 {
+    for (auto bind = m_bindWhenShown.begin(); bind != m_bindWhenShown.end();) {
+        if (bind->first != panel) {
+            ++bind;
+            continue;
+        }
+        const std::function<void()> make = std::move(bind->second);
+        bind = m_bindWhenShown.erase(bind);
+        make();
+    }
     QLayout* row = MeasCondPanel->layout();
     // Placed after the panels shown so far: the bar's order is the order of placing.
     row->removeWidget(panel);

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -278,6 +280,8 @@ private:
     bool m_remakePending = false;
     bool m_showingNotes = false;
     FieldBinder* m_binder = nullptr;
+    // Bindings of a condition panel's editable combos, made when a table first shows the panel.
+    std::vector<std::pair<QWidget*, std::function<void()>>> m_bindWhenShown;
     DataSetModel* m_rows = nullptr;
     std::unique_ptr<TResultTable> m_table;
     bool m_showingDocument = false;

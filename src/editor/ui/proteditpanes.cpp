@@ -89,12 +89,18 @@ void TProtEditForm::BuildConditionBar()
     row->setContentsMargins(0, 2, 0, 2);
     auto add = [row](QWidget* panel) { row->addWidget(panel); };
     TPData& d = *ProtData;
+    // An editable combo makes a line edit, a completer and a popup list; most
+    // panels never show for a protocol's tables, so theirs wait to be shown.
+    m_bindWhenShown.clear();
+    auto comboText = [this](QWidget* panel, QComboBox* combo, const QString& field) {
+        m_bindWhenShown.emplace_back(panel, [this, combo, field] { m_binder->bindComboText(combo, field); });
+    };
 
     NetTypePanel = Panel(MeasCondPanel, "NetTypePanel");
     m_binder->bindLookup(LabelledCombo(NetTypePanel, tr("Układ &sieci:"), {}, tr("Układ połączeń sieci")),
         QStringLiteral("net_id"), *d.ProtNetsSrc, QStringLiteral("id"), QStringLiteral("description"));
     UProbPanel = Panel(MeasCondPanel, "UProbPanel");
-    m_binder->bindComboText(
+    comboText(UProbPanel,
         LabelledCombo(UProbPanel, tr("U probiercze [V]"), { "250", "500", "1000", "2500" },
             tr("Napięcie probiercze pomiaru rezystancji izolacji")),
         QStringLiteral("voltage_prob"));
@@ -108,16 +114,17 @@ void TProtEditForm::BuildConditionBar()
     TempPanel->layout()->addWidget(temp);
     m_binder->bindSpin(temp, QStringLiteral("meas_temp"));
     UProbKablePanel = Panel(MeasCondPanel, "UProbKablePanel");
-    m_binder->bindComboText(
+    comboText(UProbKablePanel,
         LabelledCombo(UProbKablePanel, tr("U probiercze [V]"), { "250", "500", "1000", "2500", "5000" },
             tr("Napięcie probiercze pomiaru rezystancji izolacji kabli")),
         QStringLiteral("voltage_probkable"));
     ProtUoPanel = Panel(MeasCondPanel, "ProtUoPanel");
-    m_binder->bindComboText(LabelledCombo(ProtUoPanel, tr("&Uo [V]:"), { "289", "230", "220", "133" },
-                                tr("Napięcie względem ziemi")),
+    comboText(ProtUoPanel,
+        LabelledCombo(
+            ProtUoPanel, tr("&Uo [V]:"), { "289", "230", "220", "133" }, tr("Napięcie względem ziemi")),
         QStringLiteral("voltage_uo"));
     ProtWKPanel = Panel(MeasCondPanel, "ProtWKPanel");
-    m_binder->bindComboText(
+    comboText(ProtWKPanel,
         LabelledCombo(ProtWKPanel, tr("W&k:"), { "0,6", "0,67", "0,7", "0,8", "0,9", "1,0" },
             tr("Współczynnik korekcyjny dla wartości dopuszczalnej (2/3 = 0.67)")),
         QStringLiteral("wspwk"));
@@ -157,8 +164,9 @@ void TProtEditForm::BuildConditionBar()
         QStringLiteral("earth_kind_id"), *d.ProtEarthSrc, QStringLiteral("id"),
         QStringLiteral("description"));
     ProtUlPanel = Panel(MeasCondPanel, "ProtUlPanel");
-    m_binder->bindComboText(LabelledCombo(ProtUlPanel, tr("Ul [V]:"), { "50", "25", "12,5" },
-                                tr("Dopuszczalne długotrwale napięcie dotykowe")),
+    comboText(ProtUlPanel,
+        LabelledCombo(ProtUlPanel, tr("Ul [V]:"), { "50", "25", "12,5" },
+            tr("Dopuszczalne długotrwale napięcie dotykowe")),
         QStringLiteral("voltage_ul"));
     LKablePanel = Panel(MeasCondPanel, "LKablePanel");
     auto* lcalc = new QCheckBox(tr("Przeliczaj dla L < 1km"), LKablePanel);
@@ -176,7 +184,7 @@ void TProtEditForm::BuildConditionBar()
     KableFELVPanel->layout()->addWidget(felv);
     m_binder->bindCheck(felv, QStringLiteral("kableFELV"), 1, 0);
     ProtUffPanel = Panel(MeasCondPanel, "ProtUffPanel");
-    m_binder->bindComboText(
+    comboText(ProtUffPanel,
         LabelledCombo(ProtUffPanel, tr("Up [V]:"), { "380", "400" }, tr("Napięcie względem ziemi")),
         QStringLiteral("voltage_uff"));
     MeasNotesPanel = Panel(MeasCondPanel, "MeasNotesPanel");
