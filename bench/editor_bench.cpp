@@ -3,7 +3,10 @@
 // table shown as a user opens it, its node selected in the structure tree,
 // the grid filled with its columns and rows and painted. The floor is the
 // protocol data module opening the same protocol alone, measured in the
-// same run. Budget: within 2 times the floor, on the processor clock.
+// same run. Budget: within 2 times the floor, on the processor clock. Nine
+// short repetitions a run rather than three long ones: the pair's two sides
+// take turns within a second or so, and a burst of the machine's load weighs
+// on both.
 // EnterToVerdict: the edit a user waits on, in the real editor on tables
 // of 1,000, 10,000 and 100,000 rows: Zs typed into a row's cell and Enter,
 // to the row's verdict shown. Budget: flat in the table's size, 100,000
@@ -106,7 +109,7 @@ void DataModuleOpen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(DataModuleOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(DataModuleOpen)->Unit(benchmark::kMillisecond)->MinTime(0.7);
 
 void EditorShown(benchmark::State& state)
 {
@@ -142,8 +145,8 @@ void EditorShown(benchmark::State& state)
     }
     state.counters["grid paints"] = paints; // after the table's selection
 }
-BENCHMARK(EditorShown)->Unit(benchmark::kMillisecond)->MinTime(2);
-VORLIX_BUDGET("EditorShown/min_time:2.000", "DataModuleOpen/min_time:2.000", 2);
+BENCHMARK(EditorShown)->Unit(benchmark::kMillisecond)->MinTime(0.7);
+VORLIX_BUDGET("EditorShown/min_time:0.700", "DataModuleOpen/min_time:0.700", 2);
 
 // The editor open on a table of `rows` SWZ rows whose device is in the
 // catalogue (B16 of 16 A, Ia 80 A at 0.4 s): a typed Zs decides the verdict.
@@ -267,8 +270,15 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns on every window shown that it keeps no size
+    // hints: a line written to the terminal in each pass, no work of the editor's.
+    static const QtMessageHandler shown = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+            shown(type, context, text);
+    });
     QApplication app(argc, argv);
-    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
+    const int failed = bench::RunWithBudgets(argc, argv, { .repetitions = 9, .interleaved = true });
     editFixtures().clear(); // the editors and connections go before the application
     bench::Fixtures<Fixture>().clear();
     return failed;
