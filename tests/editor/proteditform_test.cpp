@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -76,6 +77,10 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
     auto form = open();
     ASSERT_TRUE(form->Opened());
     form->show();
+    // Values the protocol holds before a panel is first shown, and one typed into it after.
+    setHeader(*form, "voltage_prob", 1000);
+    setHeader(*form, "voltage_uff", 400);
+    const auto comboOf = [](QWidget* panel) { return panel->findChild<QComboBox*>(); };
     for (const Case& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("kind %1 net %2 felv %3").arg(c.kind).arg(c.netId).arg(c.felv).toStdString());
@@ -85,6 +90,22 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
         TResultTable table(c.kind, c.netId, c.felv, false, module->Connection(), {});
         form->ShowResultTable(&table);
         EXPECT_EQ(form->ShownConditionPanels().join(QLatin1Char(',')), QString::fromLatin1(c.panels));
+        if (c.kind == 2) {
+            QComboBox* prob = comboOf(form->UProbPanel);
+            ASSERT_TRUE(prob && prob->lineEdit());
+            EXPECT_EQ(prob->currentText(), QStringLiteral("1000"));
+            prob->lineEdit()->setFocus();
+            prob->lineEdit()->selectAll();
+            QTest::keyClicks(prob->lineEdit(), QStringLiteral("2500"));
+            QTest::keyClick(prob->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(
+                form->ProtData->prot_client->FieldByName(QStringLiteral("voltage_prob")).AsInteger(), 2500);
+        }
+        if (c.kind == 31) {
+            QComboBox* uff = comboOf(form->ProtUffPanel);
+            ASSERT_TRUE(uff && uff->lineEdit());
+            EXPECT_EQ(uff->currentText(), QStringLiteral("400"));
+        }
         if (c.kind == 12) {
             EXPECT_TRUE(form->EarthKrPanel->isHidden());
         }
