@@ -11,6 +11,7 @@
 #include "protocoltest.h"
 #include "verdicts/resulttable.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -166,6 +167,17 @@ TEST_P(ProtEditFormTest, TheNotesPaneMadeOnItsFirstShowShowsAndSavesTheProtocols
             function = c;
     ASSERT_GE(function, 0);
     EXPECT_NE(users.itemDelegateForColumn(function), nullptr);
+    // A double click in the verdict opens the verdicts' catalogue, one in the notes their editor.
+    for (auto [place, action] :
+        { std::pair<QAbstractScrollArea*, QAction*> { form->DecisionMemo, form->DecisionsOpenDBAction },
+            std::pair<QAbstractScrollArea*, QAction*> { form->NotesEditor, form->EditNotesAction } }) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr); // no window of its own here
+        int runs = 0;
+        const auto counted = QObject::connect(action, &QAction::triggered, [&runs] { ++runs; });
+        QTest::mouseDClick(place->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QObject::disconnect(counted);
+        EXPECT_EQ(runs, 1) << action->objectName().toStdString();
+    }
 
     form->DecisionMemo->setPlainText(QStringLiteral("Do naprawy"));
     ASSERT_TRUE(form->SaveProtocol());

@@ -598,23 +598,10 @@ void TProtEditForm::SetUpNotesWidgets()
         }
         return false;
     });
-    struct DoubleClick : QObject {
-        QAction* action;
-        DoubleClick(QObject* parent, QAction* a)
-            : QObject(parent)
-            , action(a)
-        {
-        }
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonDblClick) {
-                Run(action);
-                return true;
-            }
-            return QObject::eventFilter(watched, event);
-        }
-    };
-    DecisionMemo->viewport()->installEventFilter(new DoubleClick(DecisionMemo, DecisionsOpenDBAction));
+    OnEvent(DecisionMemo->viewport(), QEvent::MouseButtonDblClick, [this] {
+        Run(DecisionsOpenDBAction);
+        return true;
+    });
     NotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(NotesEditor, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& p) { PopupDynamicMenu(NotesEditor, NotesEditor->mapToGlobal(p)); });

@@ -8,6 +8,7 @@
 #include "protocol/pdata.h"
 #include "rtfeditdlg.h"
 #include "shell/messages.h"
+#include "shell/ui/listgrids.h"
 
 #include <QAction>
 #include <QEvent>
@@ -17,33 +18,6 @@
 
 namespace vorlix
 {
-
-namespace
-{
-
-    // Runs a function on a double click in the watched widget.
-    class DoubleClickFilter : public QObject
-    {
-    public:
-        DoubleClickFilter(QObject* parent, std::function<void()> run)
-            : QObject(parent)
-            , m_run(std::move(run))
-        {
-        }
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonDblClick) {
-                m_run();
-                return true;
-            }
-            return QObject::eventFilter(watched, event);
-        }
-
-    private:
-        std::function<void()> m_run;
-    };
-
-} // namespace
 
 void TProtEditForm::BuildDocsPanel(QWidget* column)
 {
@@ -65,8 +39,10 @@ void TProtEditForm::HookNotesEditor()
     NotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(NotesEditor, &QWidget::customContextMenuRequested, this,
         [this, menu](const QPoint& pos) { menu->popup(NotesEditor->mapToGlobal(pos)); });
-    NotesEditor->viewport()->installEventFilter(
-        new DoubleClickFilter(NotesEditor, [this] { EditNotesAction->trigger(); }));
+    OnEvent(NotesEditor->viewport(), QEvent::MouseButtonDblClick, [this] {
+        EditNotesAction->trigger();
+        return true;
+    });
 }
 
 void TProtEditForm::EditNotesActionExecute()

@@ -412,21 +412,10 @@ QWidget* TProtEditForm::BuildNotesPane()
     NextDateXDBGrid = nullptr;
     auto* holder = new QWidget;
     (new QVBoxLayout(holder))->setContentsMargins(0, 0, 0, 0);
-    struct FirstShow : QObject {
-        TProtEditForm* form;
-        FirstShow(QObject* parent, TProtEditForm* f)
-            : QObject(parent)
-            , form(f)
-        {
-        }
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show)
-                form->EnsureNotesPane();
-            return QObject::eventFilter(watched, event);
-        }
-    };
-    holder->installEventFilter(new FirstShow(holder, this));
+    OnEvent(holder, QEvent::Show, [this] {
+        EnsureNotesPane();
+        return false;
+    });
     BuildNotesActions();
     return holder;
 }

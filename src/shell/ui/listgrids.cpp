@@ -150,6 +150,30 @@ namespace
         std::function<bool(QKeyEvent*)> m_handler;
     };
 
+    class EventHook : public QObject
+    {
+    public:
+        EventHook(QObject* watched, QEvent::Type type, std::function<bool()> handler)
+            : QObject(watched)
+            , m_type(type)
+            , m_handler(std::move(handler))
+        {
+            watched->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == m_type && m_handler())
+                return true;
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        QEvent::Type m_type;
+        std::function<bool()> m_handler;
+    };
+
 } // namespace
 
 void FocusNext(QWidget* widget)
@@ -165,6 +189,11 @@ void FocusNext(QWidget* widget)
 void OnKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
 {
     new KeyHook(widget, std::move(handler));
+}
+
+void OnEvent(QObject* watched, QEvent::Type type, std::function<bool()> handler)
+{
+    new EventHook(watched, type, std::move(handler));
 }
 
 } // namespace vorlix

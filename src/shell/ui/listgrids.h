@@ -4,6 +4,7 @@
 // columns, a pick list column, and the dataset's current row kept in step
 // with the grid's, so that the list actions work on the row the user sees.
 
+#include <QEvent>
 #include <QIdentityProxyModel>
 #include <QStyledItemDelegate>
 
@@ -74,5 +75,9 @@ void FocusNext(QWidget* widget);
 // Runs handler on each key press of widget before the widget sees it; the
 // key is used up when handler returns true.
 void OnKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
+
+// Runs handler on each event of the type that watched gets, before watched
+// sees it; the event is used up when handler returns true.
+void OnEvent(QObject* watched, QEvent::Type type, std::function<bool()> handler);
 
 } // namespace vorlix
