@@ -219,5 +219,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
-    return vorlix::bench::RunWithBudgets(argc, argv, { .interleaved = true });
+    // Nine repetitions a run: a limit this close to the work is judged on a
+    // median that one slow stretch of the machine does not move.
+    return vorlix::bench::RunWithBudgets(argc, argv, { .repetitions = 9, .interleaved = true });
 }
