@@ -106,6 +106,14 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
             QComboBox* uff = comboOf(form->ProtUffPanel);
             ASSERT_TRUE(uff && uff->lineEdit());
             EXPECT_EQ(uff->currentText(), QStringLiteral("400"));
+            // Typed and not confirmed: the save's own taking of open edits stores it.
+            uff->lineEdit()->setFocus();
+            uff->lineEdit()->selectAll();
+            QTest::keyClicks(uff->lineEdit(), QStringLiteral("380"));
+            ASSERT_TRUE(form->TakeTyped());
+            ASSERT_TRUE(form->SaveProtocol());
+            EXPECT_EQ(one(QStringLiteral("SELECT voltage_uff FROM prot WHERE id = :p"), { { "p", protId } }),
+                "380");
         }
         if (c.kind == 12) {
             EXPECT_TRUE(form->EarthKrPanel->isHidden());
